@@ -1,0 +1,17 @@
+# The game: one library linked by the desktop executable and by the tests.
+# Each folder lists its own sources in <folder>/<folder>.cmake with target_sources.
+if(EXISTS ${CMAKE_SOURCE_DIR}/core/core.cmake)
+    add_library(zorvel_game STATIC)
+    target_link_libraries(zorvel_game PUBLIC zv_options eng_base)
+    target_include_directories(zorvel_game PUBLIC ${CMAKE_SOURCE_DIR})
+    include(core/core.cmake)
+    include(app/app.cmake OPTIONAL)
+    include(screens/base/base.cmake OPTIONAL)
+    include(screens/screens.cmake OPTIONAL)
+    include(board/board.cmake OPTIONAL)
+    include(live/live.cmake OPTIONAL)
+    include(tests/unit/unit.cmake OPTIONAL)
+    include(tests/flows/flows.cmake OPTIONAL)
+    include(tests/bench/bench.cmake OPTIONAL)
+    include(tests/fuzz/fuzz.cmake OPTIONAL)
+endif()
