@@ -128,4 +128,17 @@ template <class T, class... Args> T* createAutoreleased(Args&&... args) {
     return object;
 }
 
+// Like createAutoreleased, for objects whose init has another name:
+// `createAutoreleasedWith<T>([&](T& t) { return t.initWithColor(c); })`.
+template <class T, class Init> T* createAutoreleasedWith(Init&& init) {
+    T* object = new (std::nothrow) T();
+    if (!object) return nullptr;
+    if (!init(*object)) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 } // namespace eng

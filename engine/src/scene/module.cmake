@@ -1,0 +1,17 @@
+zv_library(eng_core
+    SOURCES
+        src/action/Action.cpp
+        src/action/ActionManager.cpp
+        src/action/CompositeActions.cpp
+        src/action/InstantActions.cpp
+        src/action/IntervalActions.cpp
+        src/action/Scheduler.cpp
+        src/app/Engine.cpp
+        src/input/EventDispatcher.cpp
+        src/input/EventListener.cpp
+        src/scene/Director.cpp
+        src/scene/Layer.cpp
+        src/scene/Node.cpp
+        src/scene/Scene.cpp
+        src/scene/TransitionFade.cpp
+    DEPS eng_base)

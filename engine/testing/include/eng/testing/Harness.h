@@ -1,0 +1,107 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "eng/app/Engine.h"
+#include "eng/base/Log.h"
+#include "eng/base/Time.h"
+#include "eng/base/Types.h"
+#include "eng/input/KeyCode.h"
+#include "eng/testing/Fakes.h"
+
+namespace eng {
+class Node;
+class Scene;
+} // namespace eng
+
+namespace eng::testing {
+
+// One frame of the manual clock.
+inline constexpr Micros kFrame = 10'000;
+
+// A fresh engine for one test, on a manual clock of 10 ms frames, with the
+// seams replaced. Tests drive it as a person would: taps and drags go through
+// the real dispatcher, time passes frame by frame. On a failure the scene tree,
+// the pending traffic and the last log lines are printed.
+class Harness {
+public:
+    Harness();
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    Engine& engine() { return *m_engine; }
+    Director& director() { return m_engine->director(); }
+    ScriptedRandom& random() { return *m_random; }
+    FixedClock& clock() { return *m_clock; }
+    LogCapture& logs() { return *m_log; }
+    Scene* scene() const;
+
+    // --- time
+    void runScene(Scene* scene);
+    void frame();
+    void advanceFrames(int frames);
+    // Whole frames; the time must be a multiple of 10 ms.
+    void advance(double seconds);
+    // Frames until `done` holds, at most `limitSeconds`.
+    ::testing::AssertionResult advanceUntil(const std::function<bool()>& done, double limitSeconds,
+                                            std::string_view what = "condition");
+    double elapsedSeconds() const { return microsToSeconds(m_elapsed); }
+
+    // --- queries (in the running scene)
+    // A name path: "dialog/ok" finds a node named "ok" anywhere below a node
+    // named "dialog" anywhere in the scene.
+    Node* find(std::string_view path) const;
+    Node* findByTag(int tag) const;
+    Node* findByText(std::string_view text) const;
+    std::vector<Node*> findAllByText(std::string_view text) const;
+    // Every text shown, in draw order.
+    std::vector<std::string> texts() const;
+    // The front-most visible node with a touch listener under the point.
+    Node* nodeAt(Vec2 point) const;
+    // Where a node's centre is on screen.
+    Vec2 centreOf(const Node* node) const;
+
+    // --- input (each runs one frame)
+    ::testing::AssertionResult tap(Node* target);
+    ::testing::AssertionResult tap(std::string_view path);
+    ::testing::AssertionResult tapText(std::string_view text);
+    void tapAt(Vec2 point);
+    void touchDown(Vec2 point, int id = 0);
+    void touchMove(Vec2 point, int id = 0);
+    void touchUp(Vec2 point, int id = 0);
+    void touchCancel(Vec2 point, int id = 0);
+    // Down, one move a frame over `steps` frames, up.
+    void drag(Vec2 from, Vec2 to, int steps = 10, int id = 0);
+    void pressKey(KeyCode key);
+    void pressBack() { pressKey(KeyCode::Back); }
+    void typeText(std::string_view utf8);
+
+    // --- diagnostics
+    std::string dumpTree() const;
+    static std::string describe(const Node* node);
+    // Adds a section to what is printed on a failure (pending HTTP, bridge...).
+    void addDiagnostic(std::string title, std::function<std::string()> report);
+    std::string diagnostics() const;
+
+private:
+    class FailureReporter;
+
+    void queue(InputEvent event);
+
+    std::unique_ptr<LogCapture> m_log;
+    std::unique_ptr<Engine> m_engine;
+    ScriptedRandom* m_random = nullptr;
+    FixedClock* m_clock = nullptr;
+    Micros m_elapsed = 0;
+    std::vector<std::pair<std::string, std::function<std::string()>>> m_diagnostics;
+    FailureReporter* m_reporter = nullptr;
+};
+
+} // namespace eng::testing

@@ -1,0 +1,7 @@
+# The headless harness: a fresh engine per test on a manual clock.
+zv_library(eng_testing
+    SOURCES
+        testing/src/Fakes.cpp
+        testing/src/Harness.cpp
+    DEPS eng_core GTest::gtest
+    INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/testing/include)

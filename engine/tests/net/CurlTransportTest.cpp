@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LoopbackHttpServer.h"
+#include "NetTestSupport.h"
+#include "TlsTestServer.h"
+#include "eng/base/Log.h"
+#include "eng/net/HttpClient.h"
+
+namespace {
+
+using eng::HttpClient;
+using eng::HttpMethod;
+using eng::HttpRequest;
+using eng::HttpResponse;
+using nettest::LoopbackHttpServer;
+using Reply = LoopbackHttpServer::Reply;
+using Received = LoopbackHttpServer::Received;
+
+Reply reply(int status, std::string body, std::string extraHeaders = "") {
+    Reply r;
+    r.status = status;
+    r.body = std::move(body);
+    r.extraHeaders = std::move(extraHeaders);
+    return r;
+}
+
+Reply silence() {
+    Reply r;
+    r.answer = false;
+    return r;
+}
+
+HttpRequest request(HttpMethod method, std::string url, std::string body = "") {
+    HttpRequest r;
+    r.method = method;
+    r.url = std::move(url);
+    r.body = std::move(body);
+    r.connectTimeoutSeconds = 2;
+    r.readTimeoutSeconds = 3;
+    return r;
+}
+
+// The real client over the default (real) transport, in a context of its own.
+struct RealClient : ::testing::Test {
+    // Sends one request and waits (bounded) for its reply.
+    std::optional<HttpResponse> exchange(HttpRequest r, bool immediate = false) {
+        std::optional<HttpResponse> got;
+        auto keep = [&got](const HttpResponse& resp) { got = resp; };
+        if (immediate)
+            client.sendImmediate(std::move(r), {}, keep);
+        else
+            client.send(std::move(r), {}, keep);
+        nettest::drainUntil(ctx, [&] { return got.has_value(); });
+        return got;
+    }
+
+    eng::LogCapture logs;
+    eng::Context ctx;
+    HttpClient& client = ctx.get<HttpClient>();
+};
+
+TEST_F(RealClient, PostSendsTheExactBodyAndGetsTheReply) {
+    LoopbackHttpServer server([](const Received& req) { return reply(200, "echo:" + req.body); });
+    const std::string body = std::string("{\"accion\":\"login\",\"nombre\":\"\xC3\xB1u\"}") + '\0' + "tail";
+
+    const auto post = exchange(request(HttpMethod::Post, server.url("/peticion.php"), body));
+    ASSERT_TRUE(post) << "no reply";
+    EXPECT_TRUE(post->succeeded) << post->errorText;
+    EXPECT_EQ(post->statusCode, 200);
+    EXPECT_EQ(post->body, "echo:" + body);
+    EXPECT_TRUE(post->errorText.empty());
+
+    const auto get = exchange(request(HttpMethod::Get, server.url("/123/picture")), true);
+    ASSERT_TRUE(get) << "no reply";
+    EXPECT_TRUE(get->succeeded) << get->errorText;
+    EXPECT_EQ(get->body, "echo:");
+
+    const auto seen = server.received();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].method, "POST");
+    EXPECT_EQ(seen[0].path, "/peticion.php");
+    EXPECT_EQ(seen[0].body, body);
+    EXPECT_EQ(seen[0].headers.find("Expect:"), std::string::npos);
+    EXPECT_EQ(seen[1].method, "GET");
+    EXPECT_EQ(seen[1].path, "/123/picture");
+}
+
+TEST_F(RealClient, HttpErrorsKeepStatusAndBodyAndRedirectsAreNotFollowed) {
+    const struct {
+        int status;
+        const char* extraHeaders;
+    } cases[] = {{500, ""}, {404, ""}, {302, "Location: /elsewhere\r\n"}};
+    for (const auto& c : cases) {
+        LoopbackHttpServer server([&](const Received&) { return reply(c.status, "oops", c.extraHeaders); });
+        const auto r = exchange(request(HttpMethod::Post, server.url("/peticion.php"), "x"));
+        ASSERT_TRUE(r) << c.status;
+        EXPECT_FALSE(r->succeeded) << c.status;
+        EXPECT_EQ(r->statusCode, c.status);
+        EXPECT_EQ(r->body, "oops") << c.status;
+        EXPECT_FALSE(r->errorText.empty()) << c.status;
+        EXPECT_EQ(server.received().size(), 1u) << c.status;
+    }
+}
+
+TEST_F(RealClient, RefusedConnectionIsATransportFailure) {
+    nettest::RefusingPort closed;
+    HttpRequest r = request(HttpMethod::Post, "http://127.0.0.1:" + std::to_string(closed.port()) + "/", "x");
+    r.tag = "login";
+    const auto got = exchange(r);
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->succeeded);
+    EXPECT_EQ(got->statusCode, 0);
+    EXPECT_FALSE(got->errorText.empty());
+    EXPECT_TRUE(logs.contains("http: login failed: "));
+}
+
+TEST_F(RealClient, SilentServerTimesOutWithinTheRequestsReadTimeOut) {
+    LoopbackHttpServer server([](const Received&) { return silence(); });
+    HttpRequest r = request(HttpMethod::Post, server.url("/"), "x");
+    r.readTimeoutSeconds = 1;
+    const auto got = exchange(r);
+    ASSERT_TRUE(got) << "the read time-out did not end the request";
+    EXPECT_FALSE(got->succeeded);
+    EXPECT_EQ(got->statusCode, 0);
+    std::string lower = got->errorText;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char ch) { return std::tolower(ch); });
+    EXPECT_NE(lower.find("timed out"), std::string::npos) << got->errorText;
+}
+
+TEST_F(RealClient, OrderedQueueReachesTheServerInSendingOrder) {
+    LoopbackHttpServer server([](const Received& req) { return reply(200, req.body); });
+    std::vector<std::string> replies;
+    const int n = 8;
+    for (int i = 0; i < n; ++i)
+        client.send(request(HttpMethod::Post, server.url("/"), "r" + std::to_string(i)), {},
+                    [&](const HttpResponse& resp) { replies.push_back(resp.body); });
+    ASSERT_TRUE(nettest::drainUntil(ctx, [&] { return replies.size() == n; }));
+
+    std::vector<std::string> expected, arrived;
+    for (int i = 0; i < n; ++i) expected.push_back("r" + std::to_string(i));
+    for (const auto& req : server.received()) arrived.push_back(req.body);
+    EXPECT_EQ(arrived, expected);
+    EXPECT_EQ(replies, expected);
+}
+
+TEST_F(RealClient, CallbackOfADeadTargetIsDropped) {
+    LoopbackHttpServer server([](const Received&) { return reply(200, "{}"); });
+    auto* screen = new nettest::Target;
+    bool ran = false;
+    client.send(request(HttpMethod::Post, server.url("/"), "x"), screen,
+                [&](const HttpResponse&) { ran = true; });
+    screen->release();
+    ASSERT_TRUE(nettest::drainUntil(ctx, [&] { return client.pendingCount() == 0; }));
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(logs.contains("dropped: its target is gone"));
+}
+
+TEST_F(RealClient, UnsafeRequestsAreRefusedBeforeAnythingIsSent) {
+    LoopbackHttpServer server([](const Received&) { return reply(200, "{}"); });
+    HttpRequest localFile = request(HttpMethod::Get, "file:///etc/hostname");
+    HttpRequest injected = request(HttpMethod::Post, server.url("/"), "x");
+    injected.headers.push_back({"X-Test", "a\r\nX-Smuggled: 1"});
+    for (const HttpRequest& r : {localFile, injected}) {
+        const auto got = exchange(r);
+        ASSERT_TRUE(got) << r.url;
+        EXPECT_FALSE(got->succeeded) << r.url;
+        EXPECT_EQ(got->statusCode, 0) << r.url;
+        EXPECT_TRUE(got->body.empty()) << r.url;
+        EXPECT_FALSE(got->errorText.empty()) << r.url;
+    }
+    EXPECT_TRUE(server.received().empty());
+
+    // A well-formed extra header does go out.
+    HttpRequest withHeader = request(HttpMethod::Post, server.url("/"), "x");
+    withHeader.headers.push_back({"X-Test", "fine"});
+    const auto ok = exchange(withHeader);
+    ASSERT_TRUE(ok && ok->succeeded);
+    ASSERT_EQ(server.received().size(), 1u);
+    EXPECT_NE(server.received()[0].headers.find("X-Test: fine"), std::string::npos);
+}
+
+TEST_F(RealClient, SelfSignedCertificateIsRefused) {
+    if (!nettest::TlsTestServer::opensslAvailable())
+        GTEST_SKIP() << "the openssl program is not installed; cannot start a TLS test server";
+    nettest::TlsTestServer tls;
+    ASSERT_TRUE(tls.ready()) << tls.error();
+    const auto got = exchange(request(HttpMethod::Get, tls.url()));
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->succeeded);
+    EXPECT_EQ(got->statusCode, 0);
+    std::string lower = got->errorText;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char ch) { return std::tolower(ch); });
+    EXPECT_NE(lower.find("certificate"), std::string::npos) << got->errorText;
+}
+
+TEST(RealClientShutdown, ContextTeardownAbortsTransfersInFlightAndRunsNoCallback) {
+    LoopbackHttpServer server([](const Received&) { return silence(); });
+    int calls = 0;
+    const auto begin = std::chrono::steady_clock::now();
+    {
+        eng::Context ctx;
+        auto& client = ctx.get<HttpClient>();
+        HttpRequest r = request(HttpMethod::Post, server.url("/"), "x");
+        r.readTimeoutSeconds = 30;
+        client.send(r, {}, [&](const HttpResponse&) { ++calls; });          // in flight, never answered
+        client.send(r, {}, [&](const HttpResponse&) { ++calls; });          // still queued behind it
+        client.sendImmediate(r, {}, [&](const HttpResponse&) { ++calls; }); // waits in the backlog
+        ASSERT_TRUE(nettest::drainUntil(ctx, [&] { return !server.received().empty(); }));
+    }
+    const auto took = std::chrono::steady_clock::now() - begin;
+    EXPECT_EQ(calls, 0);
+    // Far below the 30 s time-out: the transfers were cut, not waited out.
+    EXPECT_LT(took, std::chrono::seconds(10));
+}
+
+} // namespace
