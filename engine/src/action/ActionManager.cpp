@@ -14,7 +14,7 @@ void ActionManager::addAction(Action* action, Node* target) {
     Entry e;
     e.action = action;
     e.target = target;
-    e.born = m_updating ? m_frame : m_frame + 1;
+    e.born = m_frame;
     m_entries.push_back(std::move(e));
     action->startWithTarget(target);
 }
@@ -78,7 +78,6 @@ std::size_t ActionManager::getNumberOfRunningActions() const {
 }
 
 void ActionManager::update(Micros dt) {
-    ++m_frame;
     m_updating = true;
     const std::size_t n = m_entries.size();
     for (std::size_t i = 0; i < n; ++i) {

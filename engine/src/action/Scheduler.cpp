@@ -26,7 +26,7 @@ void Scheduler::schedule(Callback callback, Node* target, Micros interval, unsig
     t->interval = std::max<Micros>(0, interval);
     t->delay = std::max<Micros>(0, delay);
     t->repeat = repeat;
-    t->born = m_updating ? m_frame : m_frame + 1;
+    t->born = m_frame;
     m_timers.push_back(std::move(t));
 }
 
@@ -56,9 +56,8 @@ std::size_t Scheduler::count() const {
 }
 
 void Scheduler::update(Micros dt) {
-    ++m_frame;
     m_updating = true;
-    const std::size_t n = m_timers.size(); // timers added now start next frame
+    const std::size_t n = m_timers.size(); // later ones were added during it
     for (std::size_t i = 0; i < n; ++i) {
         Timer* t = m_timers[i].get();
         if (t->removed || t->born == m_frame) continue;

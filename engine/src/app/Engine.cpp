@@ -81,6 +81,8 @@ void Engine::frame(Micros dt) {
         return;
     }
     ++m_frames;
+    m_scheduler.beginFrame();
+    m_actions.beginFrame();
     processInput();
     m_context.mainQueue().drain();
     if (!m_director.isPaused()) {

@@ -15,3 +15,12 @@ zv_library(eng_core
         src/scene/Scene.cpp
         src/scene/TransitionFade.cpp
     DEPS eng_base)
+
+zv_test(eng_core_tests
+    SOURCES
+        tests/core/ActionTest.cpp
+        tests/core/DirectorTest.cpp
+        tests/core/HarnessTest.cpp
+        tests/core/SchedulerTest.cpp
+        tests/core/TouchTest.cpp
+    DEPS eng_testing)

@@ -10,8 +10,9 @@ class Node;
 // A timed change of a node, run by the action manager once per frame. Time is
 // in whole microseconds so that chained steps land on exact frames.
 //
-// An action run during frame N gets its first time step in frame N+1, so
-// "0.2 s after it was run" is 20 frames of 10 ms later.
+// An action run during frame N (or between frames N and N+1) gets its first
+// time step in frame N+1, so "0.2 s after it was run" is 20 frames of 10 ms
+// later.
 class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;

@@ -31,6 +31,8 @@ public:
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     std::size_t getNumberOfRunningActions() const;
 
+    // Marks the start of a frame: what is added from now on starts in the next.
+    void beginFrame() { ++m_frame; }
     void update(Micros dt);
     void removeAll();
 
@@ -38,7 +40,7 @@ private:
     struct Entry {
         RefPtr<Action> action;
         Node* target = nullptr;
-        std::uint64_t born = 0; // the update in which it was added; it starts after
+        std::uint64_t born = 0; // the frame in which it was added; it starts in the next
         bool removed = false;
     };
     void stopEntry(Entry& e);

@@ -41,6 +41,8 @@ public:
     void scheduleGlobal(Callback callback, Micros interval, const std::string& key);
     void unscheduleGlobal(const std::string& key) { unschedule(key, nullptr); }
 
+    // Marks the start of a frame: what is added from now on starts in the next.
+    void beginFrame() { ++m_frame; }
     void update(Micros dt);
     void removeAll();
 
@@ -55,7 +57,7 @@ private:
         Micros sinceLastCall = 0;
         unsigned repeat = 0;
         unsigned calls = 0;
-        std::uint64_t born = 0; // the update in which it was made; it starts after
+        std::uint64_t born = 0; // the frame in which it was made; it starts in the next
         bool delayDone = false;
         bool removed = false;
     };
