@@ -3,5 +3,5 @@ zv_library(eng_testing
     SOURCES
         testing/src/Fakes.cpp
         testing/src/Harness.cpp
-    DEPS eng_core GTest::gtest
+    DEPS eng_core eng_storage eng_net eng_bridge eng_audio eng_device GTest::gtest
     INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/testing/include)

@@ -1,7 +1,17 @@
 #include "eng/testing/Harness.h"
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
+
+#include "eng/audio/AudioEngine.h"
+#include "eng/audio/RecordingAudioBackend.h"
+#include "eng/bridge/Bridge.h"
+#include "eng/bridge/FakeJavaSide.h"
+#include "eng/device/RecordingDevice.h"
+#include "eng/net/FakeHttpTransport.h"
+#include "eng/storage/FileUtils.h"
+#include "eng/storage/UserDefault.h"
 
 #include "eng/input/EventDispatcher.h"
 #include "eng/scene/Director.h"
@@ -43,6 +53,23 @@ std::vector<std::string_view> splitPath(std::string_view path) {
     return parts;
 }
 
+#ifndef ZV_RESOURCE_DIR
+#define ZV_RESOURCE_DIR ""
+#endif
+
+std::string makeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zv-harness-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        return (std::filesystem::temp_directory_path() / "zv-harness").string() + "/";
+    return pattern + "/";
+}
+
+template <class T, class Base> T* installAs(Context& ctx, std::unique_ptr<T> service) {
+    T* raw = service.get();
+    ctx.install<Base>(std::move(service));
+    return raw;
+}
+
 bool effectivelyVisible(const Node* node) {
     for (const Node* n = node; n; n = n->getParent())
         if (!n->isVisible()) return false;
@@ -59,6 +86,22 @@ Harness::Harness() {
     auto clock = std::make_unique<FixedClock>();
     m_clock = clock.get();
     m_engine->context().install<WallClock>(std::move(clock));
+    Context& ctx = m_engine->context();
+    m_writable = makeTempFolder();
+    m_files = installAs<FileUtils, FileUtils>(ctx, std::make_unique<FileUtils>(ZV_RESOURCE_DIR, m_writable));
+    m_http = &FakeHttpTransport::installIn(ctx);
+    m_javaSide = &ctx.get<Bridge>().setJavaSide(std::make_unique<FakeJavaSide>());
+    auto audio = std::make_unique<RecordingAudioBackend>();
+    m_audio = audio.get();
+    ctx.install<AudioEngine>(std::make_unique<AudioEngine>(std::move(audio)));
+    m_device = installAs<RecordingDevice, Device>(ctx, std::make_unique<RecordingDevice>("es"));
+    m_device->setEndApplicationHook([this] { m_engine->director().end(); });
+    addDiagnostic("pending HTTP requests", [this] {
+        std::ostringstream out;
+        for (const auto* r : m_http->pending()) out << r->request.url << " " << r->bodyText() << "\n";
+        return out.str();
+    });
+    addDiagnostic("Java-side messages", [this] { return m_javaSide->describe(); });
     m_engine->director().setDesignResolutionSize(480, 800, ResolutionPolicy::ExactFit);
     m_engine->director().setFrameSize({480, 800});
     m_reporter = new FailureReporter(*this);
@@ -69,9 +112,13 @@ Harness::~Harness() {
     delete ::testing::UnitTest::GetInstance()->listeners().Release(m_reporter);
     m_engine.reset();
     m_log.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_writable, ignored);
 }
 
 Scene* Harness::scene() const { return m_engine->director().getRunningScene(); }
+
+UserDefault& Harness::settings() { return m_engine->context().get<UserDefault>(); }
 
 // --- time
 

@@ -111,3 +111,57 @@ TEST(Harness, SeamsAreScriptedAndFresh) {
 }
 
 } // namespace
+
+#include <filesystem>
+
+#include "eng/bridge/Bridge.h"
+#include "eng/bridge/FakeJavaSide.h"
+#include "eng/net/FakeHttpTransport.h"
+#include "eng/net/HttpClient.h"
+#include "eng/storage/UserDefault.h"
+
+namespace {
+
+TEST(Harness, OutsideWorldIsFakedAndRepliesArriveInTheNextFrame) {
+    Harness h;
+    Screen s(h);
+    std::string reply;
+    eng::HttpRequest req;
+    req.method = eng::HttpMethod::Post;
+    req.url = "https://example.invalid/peticion.php";
+    req.body = R"({"accion":"dame_partidas"})";
+    h.engine().context().get<eng::HttpClient>().send(req, eng::WeakRef<eng::Ref>(s.dialog),
+                                                     [&](const eng::HttpResponse& r) { reply = r.body; });
+    ASSERT_EQ(h.http().pendingCount(), 1u);
+    EXPECT_NE(h.diagnostics().find("dame_partidas"), std::string::npos);
+    h.http().answer(h.http().pending().front()->id, 200, R"({"correcto":"true"})");
+    EXPECT_TRUE(reply.empty());
+    h.frame();
+    EXPECT_EQ(reply, R"({"correcto":"true"})");
+
+    int answers = 0;
+    auto& bridge = h.engine().context().get<eng::Bridge>();
+    bridge.addHandler("Grupo", "recibirNotificacion", s.dialog,
+                      [&](eng::Ref*, const eng::Value&) { ++answers; });
+    bridge.send("mirarNotificacion");
+    EXPECT_EQ(h.javaSide().count("mirarNotificacion"), 1u);
+    h.javaSide().reply("recibirNotificacion");
+    h.frame();
+    EXPECT_EQ(answers, 1);
+}
+
+TEST(Harness, EachHarnessHasItsOwnWritableFolderRemovedAfterwards) {
+    std::string first;
+    {
+        Harness h;
+        first = h.writablePath();
+        h.settings().setStringForKey("k", "v");
+        EXPECT_TRUE(std::filesystem::exists(first + "UserDefault.xml"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(first));
+    Harness h;
+    EXPECT_NE(h.writablePath(), first);
+    EXPECT_EQ(h.settings().getStringForKey("k", "none"), "none");
+}
+
+} // namespace

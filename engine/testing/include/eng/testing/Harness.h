@@ -16,8 +16,14 @@
 #include "eng/testing/Fakes.h"
 
 namespace eng {
+class FakeHttpTransport;
+class FakeJavaSide;
+class FileUtils;
 class Node;
+class RecordingAudioBackend;
+class RecordingDevice;
 class Scene;
+class UserDefault;
 } // namespace eng
 
 namespace eng::testing {
@@ -26,9 +32,11 @@ namespace eng::testing {
 inline constexpr Micros kFrame = 10'000;
 
 // A fresh engine for one test, on a manual clock of 10 ms frames, with the
-// seams replaced. Tests drive it as a person would: taps and drags go through
-// the real dispatcher, time passes frame by frame. On a failure the scene tree,
-// the pending traffic and the last log lines are printed.
+// seams and the outside world replaced: a fake HTTP transport, a scripted Java
+// side, a recording audio backend and device, and a fresh temporary writable
+// folder (removed afterwards) beside the built resources. Tests drive it as a person would: taps and drags go
+// through the real dispatcher, time passes frame by frame. On a failure the scene tree, the pending traffic
+// and the last log lines are printed.
 class Harness {
 public:
     Harness();
@@ -41,6 +49,13 @@ public:
     ScriptedRandom& random() { return *m_random; }
     FixedClock& clock() { return *m_clock; }
     LogCapture& logs() { return *m_log; }
+    FakeHttpTransport& http() { return *m_http; }
+    FakeJavaSide& javaSide() { return *m_javaSide; }
+    RecordingAudioBackend& audio() { return *m_audio; }
+    RecordingDevice& device() { return *m_device; }
+    FileUtils& files() { return *m_files; }
+    UserDefault& settings();
+    const std::string& writablePath() const { return m_writable; }
     Scene* scene() const;
 
     // --- time
@@ -99,6 +114,12 @@ private:
     std::unique_ptr<Engine> m_engine;
     ScriptedRandom* m_random = nullptr;
     FixedClock* m_clock = nullptr;
+    FakeHttpTransport* m_http = nullptr;
+    FakeJavaSide* m_javaSide = nullptr;
+    RecordingAudioBackend* m_audio = nullptr;
+    RecordingDevice* m_device = nullptr;
+    FileUtils* m_files = nullptr;
+    std::string m_writable;
     Micros m_elapsed = 0;
     std::vector<std::pair<std::string, std::function<std::string()>>> m_diagnostics;
     FailureReporter* m_reporter = nullptr;
