@@ -13,11 +13,6 @@ namespace eng {
 namespace {
 enum Phase { Moved, Ended, Cancelled };
 
-class TouchEvent : public Event {
-public:
-    TouchEvent() : Event(Type::Touch) {}
-};
-
 // Appends `node`'s subtree front to back: children above it (z >= 0) from the
 // last drawn, then the node, then the children below it.
 template <class Visit> void frontToBack(Node* node, Visit& visit) {
@@ -172,7 +167,7 @@ void EventDispatcher::touchBegan(int id, Vec2 location) {
         if (!listenerCanHear(l.get())) continue;
         auto* t = static_cast<EventListenerTouchOneByOne*>(l.get());
         if (!t->onTouchBegan) continue;
-        TouchEvent event;
+        Event event(Event::Type::Touch);
         event.setCurrentTarget(t->m_node);
         const bool taken = t->onTouchBegan(touch.get(), &event);
         if (taken) {
@@ -200,7 +195,7 @@ void EventDispatcher::dispatchTouchPhase(int id, Vec2 location, int phase) {
                          : phase == Ended ? t->onTouchEnded
                                           : t->onTouchCancelled;
         if (!cb) continue;
-        TouchEvent event;
+        Event event(Event::Type::Touch);
         event.setCurrentTarget(t->m_node);
         cb(active.touch.get(), &event);
         if (event.isStopped()) break;
@@ -219,63 +214,41 @@ void EventDispatcher::cancelAllTouches() {
     for (auto& [id, at] : ids) touchCancelled(id, at);
 }
 
-namespace {
-class KeyEvent : public Event {
-public:
-    KeyEvent() : Event(Type::Keyboard) {}
-};
-class TextEvent : public Event {
-public:
-    TextEvent() : Event(Type::TextInput) {}
-};
-} // namespace
-
-void EventDispatcher::keyPressed(KeyCode code) {
+template <class L, class Call>
+void EventDispatcher::deliverToAll(EventListener::Kind kind, Event::Type type, Call&& call) {
     std::vector<RefPtr<EventListener>> snapshot;
-    for (EventListener* l : orderedListeners(EventListener::Kind::Keyboard)) snapshot.emplace_back(l);
+    for (EventListener* l : orderedListeners(kind)) snapshot.emplace_back(l);
     ++m_dispatchDepth;
     for (auto& l : snapshot) {
-        auto* k = static_cast<EventListenerKeyboard*>(l.get());
-        if (!listenerCanHear(k) || !k->onKeyPressed) continue;
-        KeyEvent event;
-        event.setCurrentTarget(k->m_node);
-        k->onKeyPressed(code, &event);
+        if (!listenerCanHear(l.get())) continue;
+        Event event(type);
+        event.setCurrentTarget(l->m_node);
+        call(*static_cast<L*>(l.get()), event);
         if (event.isStopped()) break;
     }
     --m_dispatchDepth;
     compact();
+}
+
+void EventDispatcher::keyPressed(KeyCode code) {
+    deliverToAll<EventListenerKeyboard>(EventListener::Kind::Keyboard, Event::Type::Keyboard,
+                                        [code](EventListenerKeyboard& k, Event& e) {
+                                            if (k.onKeyPressed) k.onKeyPressed(code, &e);
+                                        });
 }
 
 void EventDispatcher::keyReleased(KeyCode code) {
-    std::vector<RefPtr<EventListener>> snapshot;
-    for (EventListener* l : orderedListeners(EventListener::Kind::Keyboard)) snapshot.emplace_back(l);
-    ++m_dispatchDepth;
-    for (auto& l : snapshot) {
-        auto* k = static_cast<EventListenerKeyboard*>(l.get());
-        if (!listenerCanHear(k) || !k->onKeyReleased) continue;
-        KeyEvent event;
-        event.setCurrentTarget(k->m_node);
-        k->onKeyReleased(code, &event);
-        if (event.isStopped()) break;
-    }
-    --m_dispatchDepth;
-    compact();
+    deliverToAll<EventListenerKeyboard>(EventListener::Kind::Keyboard, Event::Type::Keyboard,
+                                        [code](EventListenerKeyboard& k, Event& e) {
+                                            if (k.onKeyReleased) k.onKeyReleased(code, &e);
+                                        });
 }
 
 void EventDispatcher::textInput(const std::string& utf8) {
-    std::vector<RefPtr<EventListener>> snapshot;
-    for (EventListener* l : orderedListeners(EventListener::Kind::TextInput)) snapshot.emplace_back(l);
-    ++m_dispatchDepth;
-    for (auto& l : snapshot) {
-        auto* t = static_cast<EventListenerTextInput*>(l.get());
-        if (!listenerCanHear(t) || !t->onTextInput) continue;
-        TextEvent event;
-        event.setCurrentTarget(t->m_node);
-        t->onTextInput(utf8, &event);
-        if (event.isStopped()) break;
-    }
-    --m_dispatchDepth;
-    compact();
+    deliverToAll<EventListenerTextInput>(EventListener::Kind::TextInput, Event::Type::TextInput,
+                                         [&utf8](EventListenerTextInput& t, Event& e) {
+                                             if (t.onTextInput) t.onTextInput(utf8, &e);
+                                         });
 }
 
 void EventDispatcher::dispatchCustomEvent(const std::string& name, void* userData) {

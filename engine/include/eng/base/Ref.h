@@ -87,6 +87,8 @@ public:
 
     T* get() const { return (m_block && m_block->target) ? m_p : nullptr; }
     bool expired() const { return get() == nullptr; }
+    // True when made from an object, even one that is gone by now.
+    bool wasSet() const { return m_block != nullptr; }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return get(); }
     RefPtr<T> lock() const { return RefPtr<T>(get()); }

@@ -68,6 +68,7 @@ private:
         std::vector<RefPtr<EventListener>> takers;
     };
     void dispatchTouchPhase(int id, Vec2 location, int phase);
+    template <class L, class Call> void deliverToAll(EventListener::Kind kind, Event::Type type, Call&& call);
     bool listenerCanHear(const EventListener* l) const;
     void compact();
 
