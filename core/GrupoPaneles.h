@@ -1,0 +1,5 @@
+#pragma once
+
+#include "core/BaseBean.h"
+
+class GrupoPaneles : public BaseBean {};

@@ -1,0 +1,3 @@
+zv_benchmark(zorvel_records_bench
+    SOURCES tests/bench/RecordsBench.cpp
+    DEPS zorvel_game)
