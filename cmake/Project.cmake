@@ -7,6 +7,10 @@ target_compile_options(zv_options INTERFACE
 if(ZV_WARNINGS_AS_ERRORS)
     target_compile_options(zv_options INTERFACE -Werror)
 endif()
+if(ZV_BUILD_FUZZERS)
+    # Coverage for the fuzzers in everything they reach.
+    target_compile_options(zv_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 if(ZV_SANITIZE)
     target_compile_options(zv_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -1,0 +1,54 @@
+// Arbitrary reply text through every record's reader.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/ComentarioChat.h"
+#include "core/DatosRanking.h"
+#include "core/Estadis.h"
+#include "core/Jugada.h"
+#include "core/Partidas.h"
+#include "core/Usuario.h"
+
+namespace {
+template <class R> eng::RefPtr<R> read(const std::string& text) {
+    eng::RefPtr<R> r = eng::RefPtr<R>::adopt(new R());
+    r->deserialize(text.c_str());
+    (void)r->getCorrecto();
+    (void)r->getMensaje();
+    (void)r->getIdUsuario();
+    (void)r->getToken();
+    (void)r->getOrdenPublicidad();
+    return r;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+
+    auto usuario = read<Usuario>(text);
+    for (int i = -1; i <= usuario->countListaAmigosEncontrados(); ++i)
+        (void)usuario->getListaAmigosEncontrados(i);
+    for (int i = -1; i <= usuario->countListaEnemigosEncontrados(); ++i)
+        (void)usuario->getListaEnemigosEncontrados(i);
+    for (int i = -1; i <= usuario->countListaUsuariosEncontrados(); ++i)
+        (void)usuario->getListaUsuariosEncontrados(i);
+
+    auto chat = read<ComentarioChat>(text);
+    for (int i = -1; i <= chat->countListaComentarios(); ++i)
+        if (auto c = chat->getListaComentarios(i)) (void)c->getIdChat();
+
+    auto ranking = read<DatosRanking>(text);
+    (void)ranking->getPosicionUsuario();
+    (void)ranking->getTotalUsu();
+    (void)ranking->countListaNombres();
+
+    auto estadis = read<Estadis>(text);
+    for (const char* k : {"ganadas", "perdidas", "partidasJugadas", ""}) (void)estadis->getInt(k);
+
+    (void)read<Jugada>(text);
+    auto partidas = read<Partidas>(text);
+    for (int i = -1; i <= partidas->countListaJugadasMias(); ++i)
+        (void)Partidas::getDatosListas(partidas->getPartidaDeLista("listaJugadasMias", i));
+    return 0;
+}
