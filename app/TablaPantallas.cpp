@@ -4,15 +4,24 @@
 
 const char* nombrePantalla(Pantalla pantalla) {
     switch (pantalla) {
-    case Pantalla::Entrada: return "PantallaEntrada";
-    case Pantalla::Login: return "PantallaLogin";
-    case Pantalla::NuevoUsuario: return "PantallaNuevoUsuario";
-    case Pantalla::RecuperarClave: return "PantallaRecuperarClave";
-    case Pantalla::Principal: return "PantallaPrincipal";
-    case Pantalla::Partida: return "PantallaPartida";
-    case Pantalla::Terminadas: return "PantallaTerminadas";
-    case Pantalla::PanelRes: return "PantallaPanelRes";
-    case Pantalla::Tablero: return "PantallaTablero";
+    case Pantalla::Entrada:
+        return "PantallaEntrada";
+    case Pantalla::Login:
+        return "PantallaLogin";
+    case Pantalla::NuevoUsuario:
+        return "PantallaNuevoUsuario";
+    case Pantalla::RecuperarClave:
+        return "PantallaRecuperarClave";
+    case Pantalla::Principal:
+        return "PantallaPrincipal";
+    case Pantalla::Partida:
+        return "PantallaPartida";
+    case Pantalla::Terminadas:
+        return "PantallaTerminadas";
+    case Pantalla::PanelRes:
+        return "PantallaPanelRes";
+    case Pantalla::Tablero:
+        return "PantallaTablero";
     }
     return "?";
 }
@@ -25,7 +34,9 @@ std::unique_ptr<TablaPantallas> TablaPantallas::createDefault() {
 
 TablaPantallas& TablaPantallas::actual() { return eng::Context::current().get<TablaPantallas>(); }
 
-void TablaPantallas::registrar(Pantalla pantalla, Fabrica fabrica) { m_fabricas[pantalla] = std::move(fabrica); }
+void TablaPantallas::registrar(Pantalla pantalla, Fabrica fabrica) {
+    m_fabricas[pantalla] = std::move(fabrica);
+}
 
 bool TablaPantallas::tiene(Pantalla pantalla) const { return m_fabricas.count(pantalla) != 0; }
 

@@ -1,0 +1,2 @@
+target_sources(zorvel_game PRIVATE
+    app/TablaPantallas.cpp)

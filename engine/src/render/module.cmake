@@ -1,0 +1,39 @@
+# The SDL2 renderer, screen capture and PNG writing. SDL stays in src/.
+find_package(PkgConfig REQUIRED)
+if(NOT TARGET PkgConfig::ENG_RENDER_SDL)
+    pkg_check_modules(ENG_RENDER_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+endif()
+
+# The modules drawn here come first (engine/CMakeLists.txt may list them
+# after this file).
+if(NOT TARGET eng_media)
+    include(src/media/module.cmake)
+endif()
+if(NOT TARGET eng_fx)
+    include(src/fx/module.cmake)
+endif()
+
+zv_library(eng_render
+    SOURCES
+        src/render/NodeDrawing.cpp
+        src/render/PngWriter.cpp
+        src/render/QuadPainter.cpp
+        src/render/ScreenCapture.cpp
+        src/render/SdlRenderer.cpp
+        src/render/TextureUploads.cpp
+    DEPS eng_core eng_storage eng_media eng_fx
+    PRIVATE_DEPS PkgConfig::ENG_RENDER_SDL
+    INCLUDES ${ENG_INCLUDE})
+
+zv_test(eng_render_tests
+    SOURCES
+        tests/render/RenderTestSupport.cpp
+        tests/render/SdlRendererTest.cpp
+        tests/render/ScreenCaptureTest.cpp
+    DEPS eng_render PkgConfig::ENG_RENDER_SDL)
+
+zv_benchmark(eng_render_bench
+    SOURCES
+        tests/render/bench/RenderBench.cpp
+        tests/render/bench/BoardScene.cpp
+    DEPS eng_render PkgConfig::ENG_RENDER_SDL)
