@@ -1,2 +1,5 @@
 target_sources(zorvel_game PRIVATE
+    app/AppDelegate.cpp
+    app/PantallaSplash.cpp
+    app/ReaccionesReanudar.cpp
     app/TablaPantallas.cpp)

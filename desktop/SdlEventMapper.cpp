@@ -35,6 +35,8 @@ std::optional<eng::KeyCode> SdlEventMapper::keyFor(SDL_Keycode key) {
 }
 
 void SdlEventMapper::touch(eng::InputEvent::Kind kind, int x, int y) {
+    m_lastX = x;
+    m_lastY = y;
     eng::InputEvent e;
     e.kind = kind;
     e.touchId = 0;
@@ -47,9 +49,7 @@ void SdlEventMapper::enterBackground() {
     m_background = true;
     if (m_pressed) { // the release will never come
         m_pressed = false;
-        int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
-        touch(eng::InputEvent::Kind::TouchCancelled, x, y);
+        touch(eng::InputEvent::Kind::TouchCancelled, m_lastX, m_lastY);
     }
     m_app.applicationDidEnterBackground();
 }

@@ -32,6 +32,8 @@ private:
     bool m_pressed = false;
     bool m_background = false;
     bool m_minimised = false;
+    int m_lastX = 0; // where the pointer last was, in window pixels
+    int m_lastY = 0;
 };
 
 } // namespace desktop

@@ -8,20 +8,24 @@ endif()
 set(ZV_RESOURCE_DIR "${CMAKE_SOURCE_DIR}/resources" CACHE PATH
     "Assets folder the desktop host falls back to when none is installed beside it")
 
-add_executable(zorvel
-    desktop/main.cpp
-    desktop/HostOptions.cpp
-    desktop/ResourceLocator.cpp
-    desktop/SdlEventMapper.cpp)
-target_link_libraries(zorvel PRIVATE zv_options eng_render eng_fx eng_storage eng_core PkgConfig::SDL2)
-target_compile_definitions(zorvel PRIVATE ZV_RESOURCE_DIR="${ZV_RESOURCE_DIR}")
+include(${CMAKE_CURRENT_LIST_DIR}/javaside/javaside.cmake)
+
+# Everything of the host but main(), so that its tests run the same code.
+zv_library(zorvel_host
+    SOURCES
+        desktop/HostOptions.cpp
+        desktop/HostServices.cpp
+        desktop/ResourceLocator.cpp
+        desktop/SdlEventMapper.cpp
+    DEPS eng_core eng_storage eng_bridge eng_device zorvel_desktop_javaside PkgConfig::SDL2)
+target_compile_definitions(zorvel_host PRIVATE ZV_RESOURCE_DIR="${ZV_RESOURCE_DIR}")
+
+add_executable(zorvel desktop/main.cpp)
+target_link_libraries(zorvel PRIVATE zv_options zorvel_host eng_render eng_fx eng_storage eng_core PkgConfig::SDL2)
 set_target_properties(zorvel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/desktop)
 if(TARGET zv_resources)
     add_dependencies(zorvel zv_resources)
 endif()
-
-include(${CMAKE_CURRENT_LIST_DIR}/javaside/javaside.cmake)
-target_link_libraries(zorvel PRIVATE zorvel_desktop_javaside)
 
 # The game provides createHostApplication() in desktop/GameApplication.cpp;
 # until it does, the host shows its built-in demo scene.
@@ -34,3 +38,30 @@ endif()
 
 install(TARGETS zorvel RUNTIME DESTINATION bin)
 install(DIRECTORY ${ZV_RESOURCE_DIR}/ DESTINATION share/zorvel/resources OPTIONAL)
+
+zv_test(zorvel_host_tests
+    SOURCES
+        desktop/tests/HostOptionsTest.cpp
+        desktop/tests/HostServicesTest.cpp
+        desktop/tests/ResourceLocatorTest.cpp
+        desktop/tests/SdlEventMapperTest.cpp
+    DEPS zorvel_host)
+if(TARGET zorvel_host_tests AND TARGET zv_resources)
+    add_dependencies(zorvel_host_tests zv_resources) # the build tree's folder is one it finds
+endif()
+
+# The built program itself: a short run with no window that must leave a
+# 480 x 800 PNG behind. Its writable folder is kept inside the build tree.
+if(ZV_BUILD_TESTS)
+    pkg_check_modules(ZV_PROBE_SDL REQUIRED IMPORTED_TARGET SDL2_image)
+    add_executable(zorvel_png_probe desktop/tests/PngProbe.cpp)
+    target_link_libraries(zorvel_png_probe PRIVATE zv_options PkgConfig::SDL2 PkgConfig::ZV_PROBE_SDL)
+    set(zorvel_headless_dir ${CMAKE_BINARY_DIR}/desktop/headless_test)
+    add_test(NAME zorvel_headless_screenshot
+        COMMAND ${CMAKE_COMMAND}
+            -DZORVEL=$<TARGET_FILE:zorvel>
+            -DPROBE=$<TARGET_FILE:zorvel_png_probe>
+            -DWORK_DIR=${zorvel_headless_dir}
+            -P ${CMAKE_CURRENT_LIST_DIR}/tests/HeadlessScreenshot.cmake)
+    set_tests_properties(zorvel_headless_screenshot PROPERTIES TIMEOUT 120)
+endif()

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "HostApplication.h"
 #include "HostOptions.h"
+#include "HostServices.h"
 #include "ResourceLocator.h"
 #include "SdlEventMapper.h"
 #include "eng/app/Engine.h"
@@ -17,7 +19,6 @@
 #include "eng/render/ScreenCapture.h"
 #include "eng/render/SdlRenderer.h"
 #include "eng/scene/Director.h"
-#include "eng/storage/FileUtils.h"
 
 namespace {
 constexpr int kDesignWidth = 480;
@@ -45,14 +46,10 @@ std::string executableDir() {
     return dir;
 }
 
-void setUpFiles(eng::Engine& engine) {
+void setUpServices(eng::Engine& engine) {
     const std::string root = desktop::ResourceLocator::find(executableDir());
-    if (root.empty()) {
-        eng::log("zorvel: no resources folder found; assets will be missing");
-        return;
-    }
-    engine.context().get<eng::FileUtils>().setResourceRoot(root);
-    eng::log("zorvel: resources in %s", root.c_str());
+    desktop::installHostServices(engine, root);
+    if (!root.empty()) eng::log("zorvel: resources in %s", root.c_str());
 }
 
 bool writeScreenshot(eng::Engine& engine, const std::string& path) {
@@ -64,7 +61,7 @@ bool writeScreenshot(eng::Engine& engine, const std::string& path) {
 
 int runHeadless(const desktop::HostOptions& options) {
     eng::Engine engine;
-    setUpFiles(engine);
+    setUpServices(engine);
     engine.director().setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::ExactFit);
     engine.director().setFrameSize({kDesignWidth, kDesignHeight});
     auto renderer = eng::SdlRenderer::createOffscreen({kDesignWidth, kDesignHeight});
@@ -105,6 +102,8 @@ int runWindow(const desktop::HostOptions& options) {
         std::fprintf(stderr, "zorvel: no video: %s\n", SDL_GetError());
         return 1;
     }
+    // The design is drawn scaled to the window: filter, or small text loses rows.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const SDL_Point size = windowSize();
     SDL_Window* window = SDL_CreateWindow("Zorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                           size.y, SDL_WINDOW_SHOWN);
@@ -127,7 +126,7 @@ int runWindow(const desktop::HostOptions& options) {
     int rc = 0;
     {
         eng::Engine engine;
-        setUpFiles(engine);
+        setUpServices(engine);
         engine.director().setDesignResolutionSize(kDesignWidth, kDesignHeight,
                                                   eng::ResolutionPolicy::ExactFit);
         engine.director().setFrameSize({static_cast<float>(size.x), static_cast<float>(size.y)});
@@ -151,9 +150,14 @@ int runWindow(const desktop::HostOptions& options) {
             last = now;
             const Uint64 micros = ticks * 1'000'000 / freq;
             carry = ticks - micros * freq / 1'000'000;
+            const std::uint64_t drawn = engine.frameCount();
             engine.frame(std::min<eng::Micros>(static_cast<eng::Micros>(micros), kMaxFrame));
             if (limit >= 0 && engine.director().getTotalTime() >= limit) break;
-            if (!vsync) { // keep to the display's rate without vsync
+            if (engine.frameCount() == drawn) {
+                // Stopped in the background: nothing is presented, so vsync
+                // would not hold the loop back; sleep until something happens.
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(period * 1000 / freq) + 1);
+            } else if (!vsync) { // keep to the display's rate without vsync
                 const Uint64 spent = SDL_GetPerformanceCounter() - now;
                 if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000 / freq));
             }
@@ -186,5 +190,7 @@ int main(int argc, char** argv) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
         return runHeadless(*options);
     }
-    return runWindow(*options);
+    const int rc = runWindow(*options);
+    SDL_Quit(); // also lets go of the system services SDL reached (session bus)
+    return rc;
 }

@@ -126,9 +126,13 @@ void DesktopJavaSide::onMessage(const std::string& name, const Value& value) {
         answer("getUID", Value(ValueMap{{"locale", Value(locale())}, {"UID", Value(deviceId())}}));
     } else if (name == "mirarNotificacion") {
         answer("recibirNotificacion"); // nothing pending
-    } else if (name == "loginFB" || name == "loginFBComprobarSesion") {
+    } else if (name == "loginFB") {
         eng::log("javaside: %s: no social network on this device", name.c_str());
         answer("loginFBError");
+    } else if (name == "loginFBComprobarSesion") {
+        // The check has one answer only: the share then goes on, finds no
+        // session and ends in the social log-in's error.
+        answer("loginFBComprobarSesionOKCompartir");
     } else if (name == "amigosFB") {
         answer("getAmigosFB", noFriends());
     } else if (name == "invitablesFB") {

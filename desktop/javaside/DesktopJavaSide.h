@@ -13,7 +13,8 @@ namespace desktop {
 //
 // - device id: made once and kept in "device_id" in the writable folder;
 // - locale: from the environment (LC_ALL, LC_MESSAGES, LANG);
-// - no pending notification, social log-in always fails, no friends, no
+// - no pending notification, social log-in always fails (the session check
+//   lets a share go on, which then fails the same way), no friends, no
 //   share permission, full-screen advertisements never load;
 // - analytics, banners and notification requests are only logged;
 //   notification preferences are kept for the session.

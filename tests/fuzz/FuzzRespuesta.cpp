@@ -1,4 +1,5 @@
-// Arbitrary reply text through every record's reader.
+// Arbitrary reply text through the reply gate (with the log masking) and
+// every record's reader.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,10 @@
 #include "core/Jugada.h"
 #include "core/Partidas.h"
 #include "core/Usuario.h"
+#include "core/Utilidades.h"
+#include "eng/base/Context.h"
+#include "eng/base/Log.h"
+#include "eng/net/HttpResponse.h"
 
 namespace {
 template <class R> eng::RefPtr<R> read(const std::string& text) {
@@ -21,10 +26,29 @@ template <class R> eng::RefPtr<R> read(const std::string& text) {
     (void)r->getOrdenPublicidad();
     return r;
 }
+
+// Every outcome of the gate is a return or a thrown text; anything else
+// escaping, or a thrown text that is not a readable text, is a fault.
+void gate(const std::string& text, bool throwOnRefusal) {
+    eng::LogCapture quiet;
+    const eng::HttpResponse response = eng::HttpResponse::fromStatus(200, text);
+    eng::RefPtr<BaseBean> record = eng::RefPtr<BaseBean>::adopt(new BaseBean());
+    try {
+        (void)Utilidades::recibirDatos(&response, record.get(), throwOnRefusal);
+    } catch (const char* thrown) {
+        volatile std::size_t n = std::string(thrown).size();
+        (void)n;
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The gate logs and may look a text up in the language table: it needs an engine.
+    static eng::Context context;
     const std::string text(reinterpret_cast<const char*>(data), size);
+
+    gate(text, true);
+    gate(text, false);
 
     auto usuario = read<Usuario>(text);
     for (int i = -1; i <= usuario->countListaAmigosEncontrados(); ++i)

@@ -98,7 +98,7 @@ TEST(DesktopJavaSide, AnswersEveryMessageAsAPhoneWithoutSocialNetworkOrAds) {
         {"ponerVisibleBanner", none, std::nullopt, none},
         {"mirarNotificacion", none, "recibirNotificacion", none},
         {"loginFB", none, "loginFBError", none},
-        {"loginFBComprobarSesion", none, "loginFBError", none},
+        {"loginFBComprobarSesion", none, "loginFBComprobarSesionOKCompartir", none},
         {"logoutFB", Value(ValueMap{{"idUsuario", Value(7)}}), std::nullopt, none},
         {"grabarPrefsNotis", Value(ValueMap{{"notis", Value("1")}}), std::nullopt, none},
         {"grabarPrefsSonido", Value(ValueMap{{"sonido", Value("0")}}), std::nullopt, none},

@@ -14,10 +14,15 @@ struct Corners {
     SDL_FPoint p[4];
 };
 
+// Edges rounded to whole pixels: the renderer's copy and fill calls cut a
+// fractional position and size apart, which opens one-pixel seams between
+// pieces that meet at a fractional edge (nine-slice parts, rows of a list).
 SDL_FRect pixelRect(const AffineTransform& t, const Rect& local) {
     const Vec2 a = t.apply({local.getMinX(), local.getMaxY()});
     const Vec2 b = t.apply({local.getMaxX(), local.getMinY()});
-    return SDL_FRect{std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    const float x0 = std::round(std::fmin(a.x, b.x)), x1 = std::round(std::fmax(a.x, b.x));
+    const float y0 = std::round(std::fmin(a.y, b.y)), y1 = std::round(std::fmax(a.y, b.y));
+    return SDL_FRect{x0, y0, x1 - x0, y1 - y0};
 }
 
 void drawGeometry(SDL_Renderer* r, SDL_Texture* texture, const AffineTransform& t, const Rect& local,
@@ -96,6 +101,7 @@ void QuadPainter::fill(const AffineTransform& t, const Rect& local, Color4B c, S
     SDL_SetRenderDrawBlendMode(m_renderer, blend);
     if (isAxisAligned(t)) {
         const SDL_FRect dst = pixelRect(t, local);
+        if (dst.w <= 0.f || dst.h <= 0.f) return;
         SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(m_renderer, &dst);
         return;

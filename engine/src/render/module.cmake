@@ -28,6 +28,7 @@ zv_library(eng_render
 zv_test(eng_render_tests
     SOURCES
         tests/render/RenderTestSupport.cpp
+        tests/render/SceneCaptureTest.cpp
         tests/render/SdlRendererTest.cpp
         tests/render/ScreenCaptureTest.cpp
     DEPS eng_render PkgConfig::ENG_RENDER_SDL)

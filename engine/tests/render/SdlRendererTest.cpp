@@ -212,6 +212,51 @@ TEST_F(SdlRendererTest, BlendModesNormalAndAdditive) {
     EXPECT_TRUE(near(at(200, 100), {255, 0, 255, 255}));
 }
 
+TEST_F(SdlRendererTest, PiecesMeetingAtFractionalEdgesLeaveNoGap) {
+    // Thirds of 50 px: edges at 16.67 and 33.33, as the default slices of a
+    // 50 px image fall. Every row and column of the band must be covered.
+    const float third = 50.f / 3.f;
+    for (int i = 0; i < 3; ++i) {
+        layer(kWhite, 100, 100 + third * static_cast<float>(i), 50, third);
+        layer(kWhite, 300 + third * static_cast<float>(i), 100, third, 50);
+        eng::Sprite* s = eng::Sprite::createWithTexture(solid(4, 4, kWhite));
+        s->setScaleX(third / 4.f);
+        s->setScaleY(third / 4.f);
+        s->setPosition(200 + third * (static_cast<float>(i) + 0.5f), 400 + third / 2.f);
+        m_scene->addChild(s);
+    }
+    draw();
+    for (int k = 1; k < 49; ++k) {
+        const float at_ = static_cast<float>(k) + 0.5f;
+        EXPECT_TRUE(near(at(125, 100 + at_), kWhite)) << "stacked layers, row " << k;
+        EXPECT_TRUE(near(at(300 + at_, 125), kWhite)) << "side by side layers, column " << k;
+        EXPECT_TRUE(near(at(200 + at_, 400 + third / 2.f), kWhite)) << "scaled sprites, column " << k;
+    }
+}
+
+TEST_F(SdlRendererTest, NineSliceWithTheDefaultThirdsHasNoSeams) {
+    // 50 x 50 white with a one pixel red frame; stretched wider only, so each
+    // row of the result is one row of the image.
+    std::vector<std::uint8_t> px;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) {
+            const bool edge = x == 0 || y == 0 || x == 49 || y == 49;
+            px.insert(px.end(), {255, std::uint8_t(edge ? 0 : 255), std::uint8_t(edge ? 0 : 255), 255});
+        }
+    eng::Scale9Sprite* nine = eng::Scale9Sprite::createWithSpriteFrame(
+        eng::SpriteFrame::createWithTexture(eng::Texture::createWithPixels(50, 50, std::move(px))));
+    ASSERT_NE(nine, nullptr);
+    nine->setPreferredSize({200, 50});
+    nine->setAnchorPoint({0, 0});
+    nine->setPosition(100, 300);
+    m_scene->addChild(nine);
+    draw();
+    for (int row = 1; row < 49; ++row)
+        for (float x : {102.5f, 200.5f, 297.5f})
+            EXPECT_TRUE(near(at(x, 300.5f + static_cast<float>(row)), kWhite))
+                << "row " << row << " at " << x;
+}
+
 TEST_F(SdlRendererTest, NineSliceKeepsCornersAndStretchesTheCentre) {
     // 9 x 9: a red border three pixels wide around a green centre.
     std::vector<std::uint8_t> px;

@@ -1,0 +1,3 @@
+#include "core/Constantes.h"
+
+bool Constantes::LOGANDO_FB = false;

@@ -1,0 +1,441 @@
+#include "screens/base/Alertas.h"
+
+#include "app/TablaPantallas.h"
+#include "core/BDLocal.h"
+#include "core/Constantes.h"
+#include "core/DatosRanking.h"
+#include "core/Estadis.h"
+#include "core/HacerPeticion.h"
+#include "core/PublicidadAdmob.h"
+#include "core/Sonidos.h"
+#include "core/Utilidades.h"
+#include "eng/action/CompositeActions.h"
+#include "eng/action/InstantActions.h"
+#include "eng/action/IntervalActions.h"
+#include "eng/base/Context.h"
+#include "eng/base/Log.h"
+#include "eng/device/Device.h"
+#include "eng/input/EventDispatcher.h"
+#include "eng/input/Touch.h"
+#include "eng/media/Label.h"
+#include "eng/scene/Director.h"
+
+namespace {
+
+const char* siNo(bool valor) { return valor ? "SI" : "NO"; }
+
+eng::EventDispatcher& dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
+
+eng::Size visible() {
+    eng::Director* d = eng::Director::getInstance();
+    return d ? d->getVisibleSize() : eng::Size(480.f, 800.f);
+}
+
+void abrirEnlace(const char* url) { eng::Context::current().get<eng::Device>().openURL(url); }
+
+} // namespace
+
+Alertas::Alertas() = default;
+
+// Retained entries and row buttons are released by their owning handles.
+Alertas::~Alertas() = default;
+
+void Alertas::editBoxReturn(eng::ui::EditBox*) {}
+
+// --- loading indicator
+
+void Alertas::mostrarCargando() {
+    if (hayCargando) return;
+    hayCargando = true;
+    const eng::Size tam = visible();
+    auto* capa = eng::LayerColor::create(eng::Color4B(0, 0, 0, 220), tam.width, tam.height);
+    capa->setName("capaCargando");
+    eng::Sprite* rueda = ponerImagen(capa, "cargando.png", {240, 500});
+    ponerTexto(capa, Utilidades::obtenerCadenaIdioma("cargando"), 34, {260, 260}, {420, 300});
+    addChild(capa, Z_ALERTA);
+    capaCargando = capa;
+    if (rueda)
+        rueda->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(eng::RotateTo::create(1.f, 180.f), eng::RotateTo::create(1.f, 360.f))));
+}
+
+void Alertas::ocultarCargando() {
+    hayCargando = false;
+    if (eng::LayerColor* capa = capaCargando.get()) capa->removeFromParentAndCleanup(true);
+    capaCargando.soltar();
+}
+
+// --- the frame
+
+void Alertas::crearFondoAlerta(std::uint8_t alfa) {
+    tamanoVisible = visible();
+    auto* fondo =
+        eng::LayerColor::create(eng::Color4B(0, 0, 0, alfa), tamanoVisible.width, tamanoVisible.height);
+    fondo->setName("fondoAlerta");
+    auto* panel = eng::Layer::create();
+    panel->setName("panelAlerta");
+    panel->setPosition(0, 0);
+    fondo->addChild(panel);
+    fondoAlerta = fondo;
+    panelAlerta = panel;
+}
+
+void Alertas::ponerFondoAlerta() {
+    if (eng::LayerColor* fondo = fondoAlerta.get()) addChild(fondo, Z_ALERTA);
+}
+
+void Alertas::ponerListener(eng::Node* nodo, eng::EventListenerTouchOneByOne* listener) {
+    if (!nodo || !listener) return;
+    dispatcher().addEventListenerWithSceneGraphPriority(listener->clone(), nodo);
+}
+
+void Alertas::listenerTocarBt() {
+    listenerBotones = eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::EventListenerTouchOneByOne::create());
+    listenerBotones->setSwallowTouches(true);
+    listenerBotones->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return tocarBoton(t, e); };
+}
+
+void Alertas::listenerTocarMenuPrincipal() {
+    listenerMenus = eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::EventListenerTouchOneByOne::create());
+    listenerMenus->setSwallowTouches(true);
+    listenerMenus->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return tocarMenu(t, e); };
+}
+
+bool Alertas::alertaCerrandose() const { return cerrandose(panelAlerta.get()); }
+
+bool Alertas::cerrandose(const eng::Node* nodo) {
+    for (const eng::Node* n = nodo; n; n = n->getParent())
+        if (n->getActionByTag(TAG_CIERRE)) return true;
+    return false;
+}
+
+void Alertas::cerrarAlerta(int codigo, float espera, bool conSonido) {
+    eng::Layer* panel = panelAlerta.get();
+    // Nothing to close, or the close already started: a second tap during
+    // the wait must not act a second time.
+    if (!panel || !panel->isRunning() || alertaCerrandose()) return;
+    if (conSonido) Sonidos::sonarPulsarBoton();
+    auto* cierre = eng::Sequence::create(
+        eng::DelayTime::create(espera),
+        eng::CallFuncN::create([this, codigo](eng::Node* propio) { ocultarAlerta(propio, codigo); }),
+        eng::RemoveSelf::create());
+    cierre->setTag(TAG_CIERRE);
+    panel->runAction(cierre);
+}
+
+std::vector<NodoDialogoBase*> Alertas::nodosDeDialogo() {
+    return {&fondoAlerta,      &panelAlerta,       &listaUsuarios,   &campoChat,        &btVolverChat,
+            &btMeMolesta,      &btVolver,          &btConfirmar,     &btAceptarComodin, &btAjustes,
+            &btAmigosEnemigos, &btEstadisticas,    &btTerminadas,    &btRanking,        &btFacebook,
+            &btTwitter,        &btUsuario,         &btJuego,         &btCerrarSesion,   &btCambiarClave,
+            &btCambiarUsuario, &btInvitadoUsuario, &checkSonido,     &checkOcultarChat, &checkRecibirNotis,
+            &checkNotisSonido, &checkVibracion,    &checkLuminoso,   &checkAgrupar,     &checkCampana,
+            &btTono,           &btRankingGanadas,  &btRankingPuntos, &btRankingPaneles, &btRankingPorcentaje,
+            &btBuscar,         &btAmigos,          &btAmigosFB,      &btAmigosVelandos, &btBuscarOponente,
+            &btAleatorio,      &checkTiempoReal,   &checkTurnos,     &campoBuscar,      &campoNombreUsuario,
+            &campoClaveNueva,  &campoRepetirClave, &campoCorreo,     &campoClave,       &campoClaveAnterior};
+}
+
+void Alertas::ocultarAlerta(eng::Node* nodo, int codigo) {
+    // The dialog being closed is the current one, unless `nodo` belongs to an
+    // older dialog whose close is under way: a dialog opened while that one
+    // was waiting must survive its close.
+    eng::Node* fondo = fondoAlerta.get();
+    for (eng::Node* n = nodo; n && n != this; n = n->getParent()) {
+        if (n->getParent() == this) {
+            if (n != fondo && cerrandose(nodo)) fondo = n;
+            break;
+        }
+    }
+    const bool esActual = fondo == fondoAlerta.get();
+    if (esActual) hayPopup = false;
+
+    if (fondo) {
+        eng::RefPtr<eng::Node> guarda(fondo); // alive until the dispatch below returns
+        eng::Node* panel =
+            (nodo && nodo->getParent() == fondo) ? nodo : (esActual ? panelAlerta.get() : nullptr);
+        if (panel) {
+            for (eng::Node* hijo : std::vector<eng::Node*>(panel->getChildren())) {
+                eng::log("quita dispacher2");
+                dispatcher().removeEventListenersForTarget(hijo, true);
+            }
+        }
+        for (eng::Node* hijo : std::vector<eng::Node*>(fondo->getChildren())) {
+            eng::log("quita dispacher");
+            dispatcher().removeEventListenersForTarget(hijo, true);
+        }
+        for (NodoDialogoBase* h : nodosDeDialogo()) {
+            eng::Node* n = h->nodo();
+            if (n && (n == fondo || fondo->isAncestorOf(n))) h->soltar();
+        }
+        fondo->removeFromParentAndCleanup(true);
+    }
+
+    switch (codigo) {
+    case 1:
+        onCancel();
+        break;
+    case 2:
+        mostrarAlertaMenuPrincipalAjustes();
+        break;
+    case 3:
+        mostrarAlertaMenuPrincipalAjustesUsuario();
+        break;
+    case 4:
+        mostrarAlertaMenuPrincipalAjustesJuego();
+        break;
+    case 5:
+        enviarEstadis(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
+        break;
+    case 6:
+        onConfirmar();
+        break;
+    case 7:
+        onSalir();
+        break;
+    case 8:
+        mostrarAlertaAmigos();
+        break;
+    case 9:
+        mostrarAlertaEnemigos();
+        break;
+    case 10:
+        mostrarAlertaBuscarUsuariosAmigosEnemigos();
+        break;
+    case 11:
+        mostrarAlertaAmigosEnemigos();
+        break;
+    case 15:
+        mostrarChat(idUsuarioElegido);
+        break;
+    case 16:
+        mostrarPantallaRankings();
+        break;
+    case 17:
+        enviarRanking();
+        break;
+    case 18:
+        mostrarAlertaAmigosNuevaPartida();
+        break;
+    case 19:
+        mostrarAlertaAmigosFBNuevaPartida();
+        break;
+    case 20:
+        mostrarAlertaBuscarUsuariosNuevaPartida();
+        break;
+    case 21:
+        mostrarAlertaAmigosVelandosNuevaPartida();
+        break;
+    case 22:
+        onAceptarComodin();
+        break;
+    case 23:
+        enviarEstadis(idUsuarioElegido);
+        break;
+    default:
+        break;
+    }
+}
+
+void Alertas::enviarEstadis(int idUsuario) {
+    mostrarCargando();
+    auto estadis = eng::RefPtr<Estadis>::adopt(new Estadis());
+    estadis->setIdUsuario(idUsuario);
+    estadis->setAccion(Constantes::ACCION_OBTENER_ESTADIS);
+    HacerPeticion::peticion(estadis->serialize(), this, &Alertas::mostrarAlertaMenuPrincipalEstadis);
+}
+
+void Alertas::enviarRanking() {
+    const char* accion = nullptr;
+    switch (tipoRanking) {
+    case 1:
+        accion = Constantes::ACCION_OBTENER_ESTADIS_TOP_GANADAS;
+        break;
+    case 2:
+        accion = Constantes::ACCION_OBTENER_ESTADIS_TOP_PUNTOS;
+        break;
+    case 3:
+        accion = Constantes::ACCION_OBTENER_ESTADIS_TOP_PANELES;
+        break;
+    case 4:
+        accion = Constantes::ACCION_OBTENER_ESTADIS_TOP_PORCENTAJE;
+        break;
+    default:
+        break;
+    }
+    mostrarCargando();
+    auto ranking = eng::RefPtr<DatosRanking>::adopt(new DatosRanking());
+    ranking->setIdUsuario(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
+    if (accion) ranking->setAccion(accion);
+    HacerPeticion::peticion(ranking->serialize(), this, &Alertas::recibirRanking);
+}
+
+// --- the shared handlers
+
+bool Alertas::tocarBoton(eng::Touch* touch, eng::Event* event) {
+    eng::log("hayPopup %s hayCargando %s", siNo(hayPopup), siNo(hayCargando));
+    if (hayCargando || hayPopupMeMolesta) return false;
+    eng::Node* nodo = event->getCurrentTarget();
+    if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
+    // A dialog on its way out takes no further action.
+    if (cerrandose(nodo)) return false;
+
+    if (nodo == btVolver) {
+        cerrarAlerta(1);
+    } else if (nodo == btVolverChat && chatAbierto) {
+        salirChat();
+        cerrarAlerta(1);
+        PublicidadAdmob::ponerVisibleBanner();
+    } else if (nodo == btMeMolesta && nodo->isVisible()) {
+        Sonidos::sonarPulsarBoton();
+        mostrarAlertaMeMolesta();
+    } else if (nodo == btConfirmar) {
+        cerrarAlerta(6);
+    } else if (nodo == btBuscar) {
+        buscarUsuariosNuevaPartida();
+    } else if (nodo == btAmigos) {
+        cerrarAlerta(18);
+    } else if (nodo == btAmigosFB) {
+        cerrarAlerta(19);
+    } else if (nodo == btAmigosVelandos) {
+        cerrarAlerta(21);
+    } else if (nodo == btBuscarOponente) {
+        cerrarAlerta(20);
+    } else if (nodo == btAleatorio) {
+        partidaAleatoria();
+    } else if (nodo == checkTiempoReal || nodo == checkTurnos) {
+        pulsarCheckTipoPartida(nodo);
+    }
+    // Never claims the touch: the screen's own listeners see it and ignore it
+    // because a dialog is shown.
+    return false;
+}
+
+bool Alertas::tocarMenu(eng::Touch* touch, eng::Event* event) {
+    eng::log("listenerBtMenuPrincipal");
+    if (hayCargando) return false;
+    eng::Node* nodo = event->getCurrentTarget();
+    if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
+    if (cerrandose(nodo)) return true;
+
+    const bool sinErrorAjustes = !hayPopupAjustesError;
+    if (nodo == btVolver) {
+        eng::log("es cancelar");
+        cerrarAlerta(1);
+    } else if (nodo == btAjustes) {
+        cerrarAlerta(2);
+    } else if (nodo == btAmigosEnemigos) {
+        cerrarAlerta(11);
+    } else if (nodo == btEstadisticas) {
+        cerrarAlerta(5);
+    } else if (nodo == btTerminadas) {
+        irTerminadas();
+    } else if (nodo == btRanking) {
+        cerrarAlerta(16);
+    } else if (nodo == btFacebook) {
+        Sonidos::sonarPulsarBoton();
+        abrirEnlace(Constantes::URL_FACEBOOK);
+    } else if (nodo == btTwitter) {
+        Sonidos::sonarPulsarBoton();
+        abrirEnlace(Constantes::URL_TWITTER);
+    } else if (nodo == btUsuario) {
+        cerrarAlerta(3);
+    } else if (nodo == btCambiarClave && sinErrorAjustes) {
+        Sonidos::sonarPulsarBoton();
+        Utilidades::animacionBoton(nodo);
+        mandarCambioClaveServidor();
+    } else if (nodo == btCambiarUsuario && sinErrorAjustes) {
+        Sonidos::sonarPulsarBoton();
+        Utilidades::animacionBoton(nodo);
+        mandarUsuarioServidor();
+    } else if (nodo == btInvitadoUsuario && sinErrorAjustes) {
+        Sonidos::sonarPulsarBoton();
+        Utilidades::animacionBoton(nodo);
+        mandarCambioInvitadoPorUsuarioServidor();
+    } else if (nodo == btJuego) {
+        cerrarAlerta(4);
+    } else if (nodo == checkSonido || nodo == checkOcultarChat || nodo == checkRecibirNotis) {
+        pulsarCheckAjuste(nodo);
+    } else if (nodo == btCerrarSesion) {
+        cerrarSesion();
+        cerrarAlerta(7);
+    } else if ((nodo == checkNotisSonido || nodo == checkVibracion || nodo == checkLuminoso ||
+                nodo == checkAgrupar || nodo == checkCampana || nodo == btTono) &&
+               BDLocal::getBoolForKey(BDLocal::BD_LOCAL_RECIBIR_NOTIS)) {
+        pulsarOpcionNotificacion(nodo);
+    } else if (nodo == btRankingGanadas || nodo == btRankingPuntos || nodo == btRankingPaneles ||
+               nodo == btRankingPorcentaje) {
+        tipoRanking = nodo == btRankingGanadas   ? 1
+                      : nodo == btRankingPuntos  ? 2
+                      : nodo == btRankingPaneles ? 3
+                                                 : 4;
+        cerrarAlerta(17);
+    }
+    return true;
+}
+
+void Alertas::irTerminadas() {
+    Sonidos::sonarPulsarBoton();
+    eng::Scene* escena = TablaPantallas::actual().crear(Pantalla::Terminadas);
+    // Without the new screen the menu stays usable rather than vanishing.
+    if (!escena) return;
+    if (eng::LayerColor* fondo = fondoAlerta.get()) fondo->removeFromParentAndCleanup(true);
+    eng::Director::getInstance()->replaceScene(escena);
+}
+
+// --- the back key
+
+bool Alertas::reglaAtras(bool conBanner, bool puedeSalir) {
+    eng::log("ESCAPE");
+    if (!hayPopup && !hayCargando && puedeSalir) {
+        eng::log("ATRAS");
+        return true;
+    }
+    eng::log("CANCEL");
+    if (hayCargando || !hayPopup) return false;
+    // A flag raised by something that is no dialog (an animation) has no panel to close.
+    if (!panelAlerta.get()) return false;
+    if (conBanner) PublicidadAdmob::ponerVisibleBanner();
+    cerrarAlerta(1, 0.2f, false);
+    return false;
+}
+
+// --- small builders
+
+eng::Label* Alertas::ponerTexto(eng::Node* padre, const std::string& texto, float tamano, eng::Vec2 posicion,
+                                eng::Size caja) {
+    if (!padre) return nullptr;
+    eng::Label* etiqueta = eng::Label::createWithTTF(texto, FUENTE, tamano, caja, eng::TextHAlignment::Center,
+                                                     eng::TextVAlignment::Top);
+    if (!etiqueta) return nullptr;
+    etiqueta->setPosition(posicion);
+    padre->addChild(etiqueta);
+    return etiqueta;
+}
+
+eng::Sprite* Alertas::ponerImagen(eng::Node* padre, const std::string& fichero, eng::Vec2 posicion) {
+    eng::Sprite* imagen = eng::Sprite::create(fichero);
+    if (!imagen || !padre) return imagen;
+    imagen->setPosition(posicion);
+    padre->addChild(imagen);
+    return imagen;
+}
+
+eng::Sprite* Alertas::ponerImagenDePlist(eng::Node* padre, const std::string& nombre, eng::Vec2 posicion) {
+    eng::Sprite* imagen = Utilidades::createImgDePlist(nombre);
+    // Neither a frame nor a file: the dialog shows without the picture.
+    if (!imagen) {
+        eng::log("sin imagen %s", nombre.c_str());
+        return nullptr;
+    }
+    imagen->setPosition(posicion);
+    if (padre) padre->addChild(imagen);
+    return imagen;
+}
+
+void Alertas::mostrarCamposAjustes(bool visibles) {
+    NodoDialogo<eng::ui::EditBox>* campos[] = {&campoNombreUsuario, &campoClaveNueva, &campoRepetirClave,
+                                               &campoCorreo,        &campoClave,      &campoClaveAnterior};
+    for (NodoDialogoBase* campo : campos)
+        if (eng::Node* n = campo->nodo()) n->setVisible(visibles);
+}

@@ -1,0 +1,204 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Amigo.h"
+#include "eng/base/Ref.h"
+#include "eng/base/Types.h"
+#include "eng/input/EventListener.h"
+#include "eng/media/Sprite.h"
+#include "eng/net/HttpClient.h"
+#include "eng/net/HttpResponse.h"
+#include "eng/scene/Layer.h"
+#include "eng/ui/EditBox.h"
+#include "eng/ui/EditBoxDelegate.h"
+#include "eng/ui/ListView.h"
+#include "screens/base/NodoDialogo.h"
+#include "screens/base/PantallaBase.h"
+
+namespace eng {
+class Event;
+class Label;
+class Touch;
+} // namespace eng
+class Partidas;
+
+// The dialog frame of every screen. A dialog is a group of the screen's own
+// child nodes: a dim full-screen colour layer (`fondoAlerta`) holding a plain
+// layer (`panelAlerta`) with the content. One dialog is shown at a time; the
+// loading indicator can cover the screen besides. Dialog buttons close their
+// dialog after 0.2 s with a close code, which `ocultarAlerta` turns into a
+// call of the screen's callbacks or into the next dialog.
+class Alertas : public PantallaBase, public eng::ui::EditBoxDelegate {
+public:
+    static constexpr int TAG_LOBBY = 333;
+    // Z of dialogs, the loading indicator and the popups over the screen.
+    static constexpr int Z_ALERTA = 100;
+    static constexpr const char* FUENTE = "Arial Rounded MT Bold.ttf";
+    // Action tag of a close in progress (on a dialog's panel or an overlay).
+    static constexpr int TAG_CIERRE = 2718;
+
+    Alertas();
+    ~Alertas() override;
+
+    // --- the screen's callbacks
+    void editBoxReturn(eng::ui::EditBox* box) override;
+    virtual void onCancel() = 0;        // close code 1
+    virtual void onCancelPartidaTR() {} // the lobby's cancel button
+    virtual void onConfirmar() = 0;     // close code 6
+    virtual void onSalir() = 0;         // close code 7
+    virtual void onNuevaPartida(Partidas*) {}
+    virtual void onAceptarComodin() = 0; // close code 22
+    virtual void onEscogidoCatPanel(const char* categoria, const char* panel) = 0;
+
+    // --- the frame
+    // Loading indicator over everything; once.
+    void mostrarCargando();
+    void ocultarCargando();
+    // The shared dialog-button listener and the menu listener, made afresh;
+    // openers attach clones of them to their buttons (ponerListener).
+    void listenerTocarBt();
+    void listenerTocarMenuPrincipal();
+    // Closes the dialog that `nodo` belongs to (the current one when `nodo`
+    // is null or belongs to none) and acts on the close code.
+    void ocultarAlerta(eng::Node* nodo, int codigo);
+
+    // New dim layer of the visible size with the given alpha, and its panel;
+    // both become the current dialog. Added to the screen by ponerFondoAlerta.
+    void crearFondoAlerta(std::uint8_t alfa);
+    void ponerFondoAlerta();
+    // A clone of `listener` on the node, with scene-graph priority.
+    void ponerListener(eng::Node* nodo, eng::EventListenerTouchOneByOne* listener);
+    // Button sound, then the close of the current dialog after `espera`
+    // seconds with `codigo`. A dialog that is already closing ignores it.
+    void cerrarAlerta(int codigo, float espera = 0.2f, bool conSonido = true);
+    // Whether the current dialog has started to close.
+    bool alertaCerrandose() const;
+    // Whether the dialog or overlay holding `nodo` has started to close.
+    static bool cerrandose(const eng::Node* nodo);
+
+    // The back key's common rule. True when nothing is shown and the screen
+    // should take its leave action; otherwise a shown dialog closes with code
+    // 1 (after showing the banner again when `conBanner`).
+    bool reglaAtras(bool conBanner, bool puedeSalir = true);
+
+    // --- dialogs
+    void mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo);
+    void mostrarAlertaConfirmacion(const char* mensaje, const char* imagen, const char* otro);
+    void mostrarAlertaComodin(const char* mensaje, const char* imagen);
+    void mostrarAlertaPuntuar();
+    void mostrarAlertaActualizar(int version);
+    void mostrarAlertaAjustesError(const char* mensaje);
+    void quitarHayPopupAjustesError(eng::Node* nodo);
+    void mostrarAlertaConexion(const char* mensaje);
+    void mostrarAlertaLobby(std::string nombre, std::string idFB);
+    void mostrarCohetes() {}
+
+    // --- dialogs the close codes and buttons lead to; a screen or a dialog
+    // module fills them in.
+    virtual void mostrarAlertaMenuPrincipalAjustes() {}         // 2
+    virtual void mostrarAlertaMenuPrincipalAjustesUsuario() {}  // 3
+    virtual void mostrarAlertaMenuPrincipalAjustesJuego() {}    // 4
+    virtual void mostrarAlertaAmigos() {}                       // 8
+    virtual void mostrarAlertaEnemigos() {}                     // 9
+    virtual void mostrarAlertaBuscarUsuariosAmigosEnemigos() {} // 10
+    virtual void mostrarAlertaAmigosEnemigos() {}               // 11
+    virtual void mostrarChat(int /*idAmigo*/) {}                // 15
+    virtual void mostrarPantallaRankings() {}                   // 16
+    virtual void mostrarAlertaAmigosNuevaPartida() {}           // 18
+    virtual void mostrarAlertaAmigosFBNuevaPartida() {}         // 19
+    virtual void mostrarAlertaBuscarUsuariosNuevaPartida() {}   // 20
+    virtual void mostrarAlertaAmigosVelandosNuevaPartida() {}   // 21
+    // Requests of codes 5, 17 and 23 are answered here.
+    virtual void mostrarAlertaMenuPrincipalEstadis(eng::HttpClient*, const eng::HttpResponse*) {
+        ocultarCargando();
+    }
+    virtual void recibirRanking(eng::HttpClient*, const eng::HttpResponse*) { ocultarCargando(); }
+    // Buttons of the chat, the new-game and the settings dialogs.
+    virtual void salirChat() {}
+    virtual void mostrarAlertaMeMolesta() {}
+    virtual void buscarUsuariosNuevaPartida() {}
+    virtual void partidaAleatoria() {}
+    virtual void pulsarCheckTipoPartida(eng::Node* /*check*/) {}
+    virtual void pulsarCheckAjuste(eng::Node* /*check*/) {}
+    virtual void pulsarOpcionNotificacion(eng::Node* /*opcion*/) {}
+    virtual void cerrarSesion() {}
+    virtual void mandarCambioClaveServidor() {}
+    virtual void mandarUsuarioServidor() {}
+    virtual void mandarCambioInvitadoPorUsuarioServidor() {}
+
+    // --- state
+    bool hayPopup = false;
+    bool hayLobby = false;
+    bool hayCargando = false;
+    bool hayPopupAjustesError = false;
+    bool hayPopupMeMolesta = false;
+    bool abrirAmigosFBTrasLogin = false;
+
+    NodoDialogo<eng::LayerColor> fondoAlerta;
+    NodoDialogo<eng::Layer> panelAlerta;
+    eng::Size tamanoVisible;
+
+    std::vector<eng::RefPtr<Amigo>> amigosListados;
+    int modoLista = 0;
+    int idUsuarioElegido = 0;
+    bool pulsadoBotonFila = false;
+    NodoDialogo<eng::ui::ListView> listaUsuarios;
+    std::vector<eng::RefPtr<eng::Node>> botonesEliminar;
+    std::vector<eng::RefPtr<eng::Node>> botonesChat;
+    std::vector<eng::RefPtr<eng::Node>> botonesEstadis;
+
+    NodoDialogo<eng::ui::EditBox> campoChat;
+    eng::RefPtr<eng::ui::ListView> listaChat;
+    int altoChat = 0;
+    bool chatAbierto = false;
+    bool listaChatActiva = false;
+    NodoDialogo<eng::Sprite> btVolverChat;
+    NodoDialogo<eng::Sprite> btMeMolesta;
+
+    int tipoRanking = 0;
+    int tipoPartidaAleatoria = 1;
+
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listenerBotones;
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listenerMenus;
+    NodoDialogo<eng::LayerColor> capaCargando;
+
+    NodoDialogo<eng::Sprite> btVolver;
+    NodoDialogo<eng::Sprite> btConfirmar;
+    NodoDialogo<eng::Sprite> btAceptarComodin;
+
+    NodoDialogo<eng::Sprite> btAjustes, btAmigosEnemigos, btEstadisticas, btTerminadas, btRanking, btFacebook,
+        btTwitter, btUsuario, btJuego, btCerrarSesion, btCambiarClave, btCambiarUsuario, btInvitadoUsuario;
+    NodoDialogo<eng::Sprite> checkSonido, checkOcultarChat, checkRecibirNotis, checkNotisSonido,
+        checkVibracion, checkLuminoso, checkAgrupar, checkCampana, btTono;
+    NodoDialogo<eng::Sprite> btRankingGanadas, btRankingPuntos, btRankingPaneles, btRankingPorcentaje;
+
+    NodoDialogo<eng::Sprite> btBuscar, btAmigos, btAmigosFB, btAmigosVelandos, btBuscarOponente, btAleatorio,
+        checkTiempoReal, checkTurnos;
+    NodoDialogo<eng::ui::EditBox> campoBuscar;
+
+    NodoDialogo<eng::ui::EditBox> campoNombreUsuario, campoClaveNueva, campoRepetirClave, campoCorreo,
+        campoClave, campoClaveAnterior;
+
+protected:
+    // Every node handle of the dialogs, for letting go of a closed dialog's.
+    std::vector<NodoDialogoBase*> nodosDeDialogo();
+    // Label in the dialogs' font; a box of 0 x 0 makes a single line.
+    eng::Label* ponerTexto(eng::Node* padre, const std::string& texto, float tamano, eng::Vec2 posicion,
+                           eng::Size caja = eng::Size(0, 0));
+    // Sprite of an image file on `padre`; nullptr (logged) when the file is missing.
+    eng::Sprite* ponerImagen(eng::Node* padre, const std::string& fichero, eng::Vec2 posicion);
+    // Sprite of a sheet frame, or the file of that name; nullptr when neither exists.
+    eng::Sprite* ponerImagenDePlist(eng::Node* padre, const std::string& nombre, eng::Vec2 posicion);
+    void mostrarCamposAjustes(bool visibles);
+
+private:
+    bool tocarBoton(eng::Touch* touch, eng::Event* event);
+    bool tocarMenu(eng::Touch* touch, eng::Event* event);
+    bool tocarComodin(eng::Touch* touch, eng::Event* event);
+    void enviarEstadis(int idUsuario);
+    void enviarRanking();
+    void irTerminadas();
+};

@@ -1,0 +1,370 @@
+// The small dialogs: alerts, questions, the joker notice, the rate and update
+// prompts, the settings-error popup, the connection notice and the lobby.
+#include "core/BDLocal.h"
+#include "core/Constantes.h"
+#include "core/ImagenFB.h"
+#include "core/Sonidos.h"
+#include "core/Utilidades.h"
+#include "eng/action/CompositeActions.h"
+#include "eng/action/InstantActions.h"
+#include "eng/action/IntervalActions.h"
+#include "eng/base/Context.h"
+#include "eng/base/Log.h"
+#include "eng/device/Device.h"
+#include "eng/input/EventDispatcher.h"
+#include "eng/input/Touch.h"
+#include "eng/media/Label.h"
+#include "eng/scene/Director.h"
+#include "screens/base/Alertas.h"
+
+namespace {
+
+std::string texto(const char* clave) { return Utilidades::obtenerCadenaIdioma(clave ? clave : ""); }
+bool vacio(const char* t) { return !t || !*t; }
+
+eng::Size visible() {
+    eng::Director* d = eng::Director::getInstance();
+    return d ? d->getVisibleSize() : eng::Size(480.f, 800.f);
+}
+
+void abrirEnlace(const char* url) { eng::Context::current().get<eng::Device>().openURL(url); }
+
+eng::EventListenerTouchOneByOne* listenerNuevo(std::function<bool(eng::Touch*, eng::Event*)> alTocar) {
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = std::move(alTocar);
+    return listener;
+}
+
+// The node the listener is on, when the touch falls inside it.
+eng::Node* tocado(eng::Touch* touch, eng::Event* event) {
+    eng::Node* nodo = event->getCurrentTarget();
+    return (nodo && nodo->hitTest(touch->getLocation())) ? nodo : nullptr;
+}
+
+eng::RepeatForever* girarSiempre() {
+    return eng::RepeatForever::create(
+        eng::Sequence::create(eng::RotateTo::create(1.f, 180.f), eng::RotateTo::create(1.f, 360.f)));
+}
+
+// The social network's square profile picture of a user.
+std::string direccionFoto(const std::string& idFB) {
+    return std::string(Constantes::URL_FACEBOOK)
+               .substr(0, std::string(Constantes::URL_FACEBOOK).find('/', 8)) +
+           "/" + idFB + "/picture?type=square&width=100&height=100";
+}
+
+} // namespace
+
+void Alertas::mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo) {
+    if (hayPopup) return;
+    listenerTocarBt();
+    hayPopup = true;
+    crearFondoAlerta(230);
+    eng::Layer* panel = panelAlerta;
+
+    float desplazamiento = 200.f;
+    if (!vacio(imagen)) {
+        ponerImagenDePlist(panel, imagen, {240, 620});
+        desplazamiento = 0.f;
+    } else if (mensaje && std::string(mensaje) == "ERROR_CONEXION") {
+        ponerImagen(panel, "alerta_sin_conexion.png", {240, 620});
+        desplazamiento = 0.f;
+    }
+    ponerTexto(panel, vacio(titulo) ? texto("atencion") : texto(titulo), 50, {240, 450 + desplazamiento});
+    ponerTexto(panel, texto(mensaje), 26, {240, 240 + desplazamiento}, {420, 300});
+
+    eng::Sprite* aceptar = ponerImagen(panel, "bt_verde.png", {240, 200});
+    if (aceptar) aceptar->setName("btVolver");
+    btVolver = aceptar;
+    ponerListener(aceptar, listenerBotones.get());
+    ponerTexto(panel, texto("aceptar"), 32, {240, 210});
+    ponerFondoAlerta();
+}
+
+void Alertas::mostrarAlertaConfirmacion(const char* mensaje, const char* imagen, const char*) {
+    if (hayPopup) return;
+    listenerTocarBt();
+    hayPopup = true;
+    crearFondoAlerta(230);
+    eng::Layer* panel = panelAlerta;
+
+    ponerTexto(panel, texto("atencion"), 50, {240, 450});
+    ponerTexto(panel, texto(mensaje), 26, {240, 240}, {420, 300});
+
+    eng::Sprite* aceptar = ponerImagen(panel, "bt_verde.png", {130, 200});
+    if (aceptar) aceptar->setName("btConfirmar");
+    btConfirmar = aceptar;
+    ponerTexto(panel, texto("aceptar"), 36, {130, 210});
+    eng::Sprite* cancelar = ponerImagen(panel, "bt_rojo.png", {350, 200});
+    if (cancelar) cancelar->setName("btVolver");
+    btVolver = cancelar;
+    ponerTexto(panel, texto("cancelar"), 36, {350, 210});
+    ponerListener(aceptar, listenerBotones.get());
+    ponerListener(cancelar, listenerBotones.get());
+
+    if (!vacio(imagen)) ponerImagenDePlist(panel, imagen, {240, 620});
+    ponerFondoAlerta();
+}
+
+void Alertas::mostrarAlertaComodin(const char* mensaje, const char* imagen) {
+    if (hayPopup) return;
+    listenerTocarBt();
+    hayPopup = true;
+    crearFondoAlerta(230);
+    eng::Layer* panel = panelAlerta;
+
+    ponerImagen(panel, "comodin_letras.png", {240, 720});
+    ponerImagen(panel, "comodin_cuadro.png", {240, 500});
+    if (!vacio(imagen)) ponerImagenDePlist(panel, imagen, {240, 500});
+    ponerTexto(panel, texto(mensaje), 26, {240, 180}, {420, 300});
+
+    eng::Sprite* aceptar = ponerImagen(panel, "bt_verde.png", {240, 140});
+    if (aceptar) aceptar->setName("btAceptarComodin");
+    btAceptarComodin = aceptar;
+    ponerTexto(panel, texto("aceptar"), 32, {240, 150});
+
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
+        listenerNuevo([this](eng::Touch* t, eng::Event* e) { return tocarComodin(t, e); }));
+    ponerListener(aceptar, listener.get());
+    ponerFondoAlerta();
+}
+
+bool Alertas::tocarComodin(eng::Touch* touch, eng::Event* event) {
+    eng::log("listener hayPopup %s hayCargando %s", hayPopup ? "SI" : "NO", hayCargando ? "SI" : "NO");
+    if (hayCargando || hayPopupMeMolesta) return false;
+    eng::Node* nodo = tocado(touch, event);
+    if (!nodo) return false;
+    if (!cerrandose(nodo) && nodo == btAceptarComodin) cerrarAlerta(22);
+    return true;
+}
+
+void Alertas::mostrarAlertaPuntuar() {
+    if (hayPopup) return;
+    hayPopup = true;
+    crearFondoAlerta(230);
+    eng::Layer* panel = panelAlerta;
+
+    ponerTexto(panel, texto("puntuar"), 40, {240, 750});
+    ponerTexto(panel, texto("puntuar_juego"), 26, {240, 520}, {400, 300});
+    for (float x : {100.f, 170.f, 240.f, 310.f, 380.f}) ponerImagen(panel, "ico_estrella.png", {x, 430});
+
+    const float medio = tamanoVisible.width / 2.f;
+    eng::Sprite* puntuar = ponerImagen(panel, "bt_verde.png", {140, 350});
+    ponerTexto(panel, texto("puntuar"), 30, {140, 360});
+    eng::Sprite* noQuiero = ponerImagen(panel, "bt_rojo.png", {350, 350});
+    ponerTexto(panel, texto("no_quiero"), 30, {350, 360});
+    eng::Sprite* masTarde = ponerImagen(panel, "bt_azul.png", {medio, 270});
+    ponerTexto(panel, texto("mas_tarde"), 30, {medio, 280});
+    if (puntuar) puntuar->setName("btPuntuar");
+    if (noQuiero) noQuiero->setName("btNoQuiero");
+    if (masTarde) masTarde->setName("btMasTarde");
+
+    eng::WeakRef<eng::Node> verde(puntuar), rojo(noQuiero), azul(masTarde);
+    // Claims the touches it handles: the flag drops at once here, and the
+    // screen below must not take the same tap.
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
+        listenerNuevo([this, verde, rojo, azul](eng::Touch* t, eng::Event* e) {
+            eng::Node* nodo = tocado(t, e);
+            if (!nodo) return false;
+            if (cerrandose(nodo)) return true;
+            Sonidos::sonarPulsarBoton();
+            if (nodo == verde.get()) {
+                Utilidades::trackGoogleAnalytics("PUNTUAR APP SI");
+                hayPopup = false;
+                BDLocal::setIntForKey("PUNTUAR_APP", -1);
+                cerrarAlerta(1, 0.2f, false);
+                abrirEnlace(Constantes::URL_MARKET_ANDROID);
+            } else if (nodo == rojo.get()) {
+                Utilidades::trackGoogleAnalytics("PUNTUAR APP NO");
+                hayPopup = false;
+                BDLocal::setIntForKey("PUNTUAR_APP", -1);
+                cerrarAlerta(1, 0.2f, false);
+            } else if (nodo == azul.get()) {
+                Utilidades::trackGoogleAnalytics("PUNTUAR APP MAS TARDE");
+                hayPopup = false;
+                BDLocal::setIntForKey("PUNTUAR_APP", 30);
+                cerrarAlerta(1, 0.2f, false);
+            }
+            return true;
+        }));
+    ponerListener(puntuar, listener.get());
+    ponerListener(noQuiero, listener.get());
+    ponerListener(masTarde, listener.get());
+    ponerFondoAlerta();
+}
+
+void Alertas::mostrarAlertaActualizar(int version) {
+    if (hayPopup) return;
+    if (BDLocal::getIntForKey("ACTUALIZAR_APP") >= version) return;
+    // Stored before showing, so that each version is offered once.
+    BDLocal::setIntForKey("ACTUALIZAR_APP", version);
+    hayPopup = true;
+    crearFondoAlerta(230);
+    eng::Layer* panel = panelAlerta;
+
+    ponerTexto(panel, texto("actualizar"), 40, {240, 750});
+    ponerTexto(panel, texto("txt_actualizar"), 26, {240, 520}, {400, 300});
+    ponerImagen(panel, "cargando.png", {240, 400});
+
+    eng::Sprite* aceptar = ponerImagen(panel, "bt_verde.png", {140, 200});
+    ponerTexto(panel, texto("aceptar"), 36, {140, 210});
+    eng::Sprite* cancelar = ponerImagen(panel, "bt_rojo.png", {340, 200});
+    ponerTexto(panel, texto("cancelar"), 36, {340, 210});
+    if (aceptar) aceptar->setName("btActualizar");
+    if (cancelar) cancelar->setName("btNoActualizar");
+
+    eng::WeakRef<eng::Node> verde(aceptar), rojo(cancelar);
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
+        listenerNuevo([this, verde, rojo](eng::Touch* t, eng::Event* e) {
+            eng::Node* nodo = tocado(t, e);
+            if (!nodo) return false;
+            if (cerrandose(nodo)) return true;
+            Sonidos::sonarPulsarBoton();
+            if (nodo == verde.get()) {
+                Utilidades::trackGoogleAnalytics("ACTUALIZAR APP SI");
+                hayPopup = false;
+                BDLocal::setIntForKey("PUNTUAR_APP", -1);
+                cerrarAlerta(1, 0.2f, false);
+                abrirEnlace(Constantes::URL_MARKET_ANDROID);
+            } else if (nodo == rojo.get()) {
+                Utilidades::trackGoogleAnalytics("ACTUALIZAR APP NO");
+                hayPopup = false;
+                cerrarAlerta(1, 0.2f, false);
+            }
+            return true;
+        }));
+    ponerListener(aceptar, listener.get());
+    ponerListener(cancelar, listener.get());
+    ponerFondoAlerta();
+}
+
+void Alertas::mostrarAlertaAjustesError(const char* mensaje) {
+    if (hayPopupAjustesError) return;
+    hayPopupAjustesError = true;
+    // Input boxes draw above every layer: they would cover the popup.
+    mostrarCamposAjustes(false);
+
+    const eng::Size tam = visible();
+    auto* capa = eng::LayerColor::create(eng::Color4B(0, 0, 0, 230), tam.width, tam.height);
+    capa->setName("capaAjustesError");
+    auto* interior = eng::Layer::create();
+    interior->setPosition(0, 0);
+    capa->addChild(interior);
+
+    ponerTexto(interior, texto("atencion"), 50, {240, 650});
+    ponerTexto(interior, texto(mensaje), 26, {240, 440}, {420, 300});
+    eng::Sprite* aceptar = ponerImagen(interior, "bt_verde.png", {240, 200});
+    if (aceptar) aceptar->setName("btAceptarAjustesError");
+    ponerTexto(interior, texto("aceptar"), 36, {240, 210});
+
+    eng::WeakRef<eng::Node> capaDebil(capa), interiorDebil(interior);
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
+        listenerNuevo([this, capaDebil, interiorDebil](eng::Touch* t, eng::Event* e) {
+            if (!tocado(t, e)) return false;
+            Sonidos::sonarPulsarBoton();
+            eng::RefPtr<eng::Node> guarda(capaDebil.get()); // the listener's own node goes with it
+            if (eng::Node* i = interiorDebil.get()) i->removeFromParentAndCleanup(true);
+            if (eng::Node* c = capaDebil.get()) c->removeFromParentAndCleanup(true);
+            hayPopupAjustesError = false;
+            mostrarCamposAjustes(true);
+            return true;
+        }));
+    ponerListener(aceptar, listener.get());
+    addChild(capa, Z_ALERTA);
+}
+
+void Alertas::quitarHayPopupAjustesError(eng::Node*) {
+    hayPopupAjustesError = false;
+    mostrarCamposAjustes(true);
+}
+
+void Alertas::mostrarAlertaConexion(const char* mensaje) {
+    if (hayPopup) return;
+    hayPopup = true;
+    tamanoVisible = visible();
+    auto* fondo =
+        eng::LayerColor::create(eng::Color4B(0, 0, 0, 155), tamanoVisible.width, tamanoVisible.height);
+    fondo->setName("fondoAlerta");
+    fondo->setTag(TAG_LOBBY);
+    auto* panel = eng::Layer::create();
+    panel->setName("panelAlerta");
+    panel->setPosition(0, tamanoVisible.height);
+    fondo->addChild(panel);
+    // The notice is the dialog shown: the back key closes it like any other.
+    fondoAlerta = fondo;
+    panelAlerta = panel;
+
+    ponerImagen(panel, "alerta_sin_conexion.png", {240, 480});
+    if (eng::Label* titulo = ponerTexto(panel, texto("atencion"), 42, {240, 630}))
+        titulo->enableShadow(eng::Color4B::BLACK, eng::Size(2, -2));
+    ponerTexto(panel, texto(mensaje), 26, {240, 170}, {420, 300});
+    addChild(fondo, Z_ALERTA);
+    panel->runAction(eng::EaseBackOut::create(eng::MoveTo::create(0.3f, {0, 0})));
+}
+
+void Alertas::mostrarAlertaLobby(std::string nombre, std::string idFB) {
+    eng::log("mostrarAlertaLobby %d %s %s", hayPopup ? 1 : 0, nombre.c_str(), idFB.c_str());
+    hayLobby = true;
+    const eng::Size tam = visible();
+    auto* capa = eng::LayerColor::create(eng::Color4B(0, 0, 0, 230), tam.width, tam.height);
+    capa->setName("capaLobby");
+    capa->setTag(TAG_LOBBY);
+    auto* interior = eng::Layer::create();
+    interior->setPosition(0, tam.height);
+    capa->addChild(interior);
+
+    if (eng::Label* espera =
+            ponerTexto(interior, texto("esperando_contrincante"), 36, {240, 605}, {420, 100}))
+        espera->enableShadow(eng::Color4B::BLACK, eng::Size(2, -2));
+    if (eng::Label* partida = ponerTexto(interior, texto("nueva_partida"), 36, {240, 525}, {420, 100}))
+        partida->setTextColor(eng::Color4B::BLACK);
+
+    auto ponerJugador = [&](const std::string& social, const std::string& nombreJugador, eng::Vec2 donde) {
+        if (!social.empty()) {
+            if (ImagenFB* foto = ImagenFB::crear("fondo_avatar_fb_partida")) {
+                foto->setPosition(donde);
+                foto->setScale(0.8f);
+                interior->addChild(foto);
+                foto->cargar(direccionFoto(social), true, "");
+            }
+            ponerImagen(interior, "fondo_avatar_fb_listado.png", donde);
+        } else if (eng::Sprite* letra = Utilidades::obtenerImagenLetra(nombreJugador)) {
+            letra->setPosition(donde);
+            letra->setScale(0.8f);
+            interior->addChild(letra);
+        }
+    };
+    ponerJugador(BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB),
+                 BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO), {100, 400});
+    ponerJugador(idFB, nombre, {380, 400});
+
+    eng::Sprite* cancelar = ponerImagen(interior, "bt_verde.png", {240, 200});
+    if (cancelar) cancelar->setName("btCancelarLobby");
+    if (eng::Label* rotulo = ponerTexto(interior, texto("cancelar"), 32, {240, 208}))
+        rotulo->enableShadow(eng::Color4B::BLACK, eng::Size(2, -2));
+    if (eng::Sprite* rueda = ponerImagen(interior, "cargando.png", {240, 400}))
+        rueda->runAction(girarSiempre());
+
+    addChild(capa, Z_ALERTA);
+    eng::WeakRef<eng::Node> capaDebil(capa);
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
+        listenerNuevo([this, capaDebil](eng::Touch* t, eng::Event* e) {
+            eng::log("listenerLobby hayPopup %s hayCargando %s", hayPopup ? "SI" : "NO",
+                     hayCargando ? "SI" : "NO");
+            if (hayCargando || hayPopupMeMolesta) return false;
+            eng::Node* nodo = tocado(t, e);
+            eng::Node* capaLobby = capaDebil.get();
+            if (!nodo || !capaLobby) return false;
+            if (cerrandose(nodo)) return true;
+            hayLobby = false;
+            auto* cierre = eng::Sequence::create(eng::DelayTime::create(0.2f),
+                                                 eng::CallFunc::create(this, [this] { onCancelPartidaTR(); }),
+                                                 eng::RemoveSelf::create());
+            cierre->setTag(TAG_CIERRE);
+            capaLobby->runAction(cierre);
+            return true;
+        }));
+    ponerListener(cancelar, listener.get());
+    interior->runAction(eng::EaseBackOut::create(eng::MoveTo::create(0.3f, {0, 0})));
+}

@@ -1,0 +1,5 @@
+# The screen base and the dialogs every screen shows.
+target_sources(zorvel_game PRIVATE
+    screens/base/Alertas.cpp
+    screens/base/AlertasAvisos.cpp
+    screens/base/PantallaBase.cpp)

@@ -1,0 +1,8 @@
+# Flows of the screen base and the dialogs, driven through the harness.
+zv_test(zorvel_base_tests
+    SOURCES
+        tests/flows/BasePantallaPrueba.cpp
+        tests/flows/BaseMarcoTest.cpp
+        tests/flows/AlertasDialogosTest.cpp
+        tests/flows/AlertasCapturaTest.cpp
+    DEPS zorvel_game eng_testing)
