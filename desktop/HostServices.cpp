@@ -7,6 +7,9 @@
 #include "eng/bridge/Bridge.h"
 #include "eng/device/Device.h"
 #include "eng/storage/FileUtils.h"
+#ifdef ZV_HAS_PHYSICS
+#include "eng/physics/PhysicsWorldFactory.h"
+#endif
 
 namespace desktop {
 
@@ -19,6 +22,9 @@ void installHostServices(eng::Engine& engine, const std::string& resourceRoot) {
     ctx.get<eng::Bridge>().setJavaSide(std::make_unique<DesktopJavaSide>());
     // The device lives in the engine's own context, so the engine outlives the hook.
     ctx.get<eng::Device>().setEndApplicationHook([&engine] { engine.director().end(); });
+#ifdef ZV_HAS_PHYSICS
+    eng::physics::install(ctx);
+#endif
 }
 
 } // namespace desktop

@@ -19,6 +19,10 @@ zv_library(zorvel_host
         desktop/SdlEventMapper.cpp
     DEPS eng_core eng_storage eng_bridge eng_device zorvel_desktop_javaside PkgConfig::SDL2)
 target_compile_definitions(zorvel_host PRIVATE ZV_RESOURCE_DIR="${ZV_RESOURCE_DIR}")
+if(TARGET eng_physics)
+    target_link_libraries(zorvel_host PUBLIC eng_physics)
+    target_compile_definitions(zorvel_host PRIVATE ZV_HAS_PHYSICS)
+endif()
 
 add_executable(zorvel desktop/main.cpp)
 target_link_libraries(zorvel PRIVATE zv_options zorvel_host eng_render eng_fx eng_storage eng_core PkgConfig::SDL2)
