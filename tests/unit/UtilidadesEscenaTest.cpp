@@ -13,26 +13,11 @@
 #include "eng/scene/Scene.h"
 #include "eng/storage/FileUtils.h"
 #include "eng/testing/Harness.h"
+#include "tests/unit/EscenaDePrueba.h"
 
 namespace {
 
-// A running screen on the shipped resources, with the search paths the game
-// sets at launch.
-class EscenaTest : public ::testing::Test {
-protected:
-    EscenaTest() {
-        h.files().setSearchPaths({"img", "img/avatar_letras", "fonts"});
-        escena = eng::Scene::create();
-        capa = eng::Layer::create();
-        escena->addChild(capa);
-        h.runScene(escena);
-        h.frame();
-    }
-
-    eng::testing::Harness h;
-    eng::Scene* escena = nullptr;
-    eng::Layer* capa = nullptr;
-};
+using EscenaTest = EscenaDePrueba;
 
 TEST_F(EscenaTest, LetterAvatarFoldsLatin1AndTakesTheFirstLetter) {
     const std::pair<std::string, const char*> casos[] = {

@@ -8,22 +8,14 @@
 #include "eng/storage/FileUtils.h"
 #include "eng/testing/Harness.h"
 #include "eng/ui/EditBox.h"
+#include "tests/unit/EscenaDePrueba.h"
 
 namespace {
 
 using eng::ui::EditBox;
 
-class CampoInputTest : public ::testing::Test {
+class CampoInputTest : public EscenaDePrueba {
 protected:
-    CampoInputTest() {
-        h.files().setSearchPaths({"img", "img/avatar_letras", "fonts"});
-        escena = eng::Scene::create();
-        capa = eng::Layer::create();
-        escena->addChild(capa);
-        h.runScene(escena);
-        h.frame();
-    }
-
     EditBox* campo(const std::string& placeholder, int maxLength, int tipo) {
         EditBox* caja = Utilidades::campoInput(placeholder, {240, 400}, {400, 50}, maxLength, tipo);
         EXPECT_NE(caja, nullptr);
@@ -31,10 +23,6 @@ protected:
         h.frame();
         return caja;
     }
-
-    eng::testing::Harness h;
-    eng::Scene* escena = nullptr;
-    eng::Layer* capa = nullptr;
 };
 
 TEST_F(CampoInputTest, LooksAndRulesOfEachKind) {
