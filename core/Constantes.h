@@ -1,17 +1,18 @@
 #pragma once
 
 // Compile-time settings of the game: the server addresses, the action names
-// sent as `accion`, the game states and the outside links.
+// sent as `accion`, the game states and the outside links. The addresses and
+// links are build settings (core/servicios.cmake).
 class Constantes {
 public:
     // Sent as `version` in every request.
     static constexpr const char* VERSION_JUEGO = "1";
 
     // The game server.
-    static constexpr const char* SERVER = "https://juego.zorvel.example/peticion.php";
+    static const char* const SERVER;
     // The sibling product's notice endpoint. Its body carries the login token
     // like every request, so it goes over TLS as well.
-    static constexpr const char* SERVER_QUENBRIX = "https://avisos.zorvel.example/aviso_tuvalos.php";
+    static const char* const SERVER_QUENBRIX;
 
     // --- actions
     static constexpr const char* ACCION_LOGIN = "login";
@@ -69,16 +70,16 @@ public:
     static constexpr int ESTADO_PARTIDA_CADUCADA = 4;
 
     // --- links
-    static constexpr const char* URL_MARKET_ANDROID = "https://tienda-android.example/app/zorvel";
-    static constexpr const char* URL_MARKET_IOS = "https://tienda-movil.example/app/zorvel";
-    static constexpr const char* URL_MARKET_AMAZON = "https://tienda-tres.example/app/zorvel";
-    static constexpr const char* URL_WEB_BROSK = "https://www.brosk.example/";
-    static constexpr const char* URL_WEB_QUENBRIX = "https://tienda-android.example/app/quenbrix";
-    static constexpr const char* URL_WEB_DORVIK = "https://tienda-android.example/app/dorvik";
-    static constexpr const char* URL_WEB_PEMTARO = "https://tienda-android.example/app/pemtaro";
-    static constexpr const char* URL_WEB_TUVALO = "https://tienda-android.example/app/tuvalo";
-    static constexpr const char* URL_FACEBOOK = "https://social.example/zorvel";
-    static constexpr const char* URL_TWITTER = "https://microblog.example/zorvel";
+    static const char* const URL_MARKET_ANDROID;
+    static const char* const URL_MARKET_IOS;
+    static const char* const URL_MARKET_AMAZON;
+    static const char* const URL_WEB_BROSK;
+    static const char* const URL_WEB_QUENBRIX;
+    static const char* const URL_WEB_DORVIK;
+    static const char* const URL_WEB_PEMTARO;
+    static const char* const URL_WEB_TUVALO;
+    static const char* const URL_FACEBOOK;
+    static const char* const URL_TWITTER;
 
     // True while a social log-in through the Java side is in progress; the
     // resume handler leaves the screen alone meanwhile.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Amigo.h"
+#include "core/HacerPeticion.h"
 #include "eng/base/Ref.h"
 #include "eng/base/Types.h"
 #include "eng/input/EventListener.h"
@@ -83,6 +84,24 @@ public:
     // should take its leave action; otherwise a shown dialog closes with code
     // 1 (after showing the banner again when `conBanner`).
     bool reglaAtras(bool conBanner, bool puedeSalir = true);
+
+    // The resend rule of reply methods. While the screen's resend counter
+    // (`reintentos`, set to 0 by the sender) is below `limite`, counts this
+    // failure, shows the loading indicator again and sends `texto` again to
+    // the same reply method, telling the player nothing; past it shows the
+    // alert with `mensaje`. True when it sent again.
+    template <class T, class M>
+    bool reenviarOAvisar(int limite, const std::string& texto, T* pantalla,
+                         void (M::*metodo)(eng::HttpClient*, const eng::HttpResponse*), const char* mensaje) {
+        if (reintentos < limite) {
+            ++reintentos;
+            mostrarCargando();
+            HacerPeticion::peticion(texto, pantalla, metodo);
+            return true;
+        }
+        mostrarAlerta(mensaje, "", "");
+        return false;
+    }
 
     // --- dialogs
     void mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo);
