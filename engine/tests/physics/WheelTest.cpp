@@ -3,6 +3,8 @@
 // per dragging finger pinned to the wheel with a maximum force.
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <numbers>
 #include <vector>
@@ -150,6 +152,34 @@ TEST_F(WheelTest, TheSamePushEndsAtTheSameAngle) {
     again.pollUntilRest();
     ASSERT_TRUE(again.h.advanceUntil([&] { return again.stopped; }, 20.0, "the second wheel to rest"));
     EXPECT_EQ(again.wheelNode->getRotation(), first);
+}
+
+// Hashes the wheel's state after every frame of a scripted flick and its
+// slowing down: two runs of the same script must move bit for bit alike.
+std::uint64_t hashOfScriptedFlick() {
+    WheelBoard board;
+    std::uint64_t hash = 1469598103934665603ull;
+    auto mix = [&](float value) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        hash = (hash ^ bits) * 1099511628211ull;
+    };
+    board.h.touchDown(board.onRim(90.f));
+    for (int i = 1; i <= 6; ++i) board.h.touchMove(board.onRim(90.f - 15.f * static_cast<float>(i)));
+    board.h.touchUp(board.onRim(0.f));
+    board.pollUntilRest();
+    for (int frame = 0; frame < 300; ++frame) {
+        board.h.frame();
+        mix(board.wheelNode->getRotation());
+        mix(board.wheel->getAngularVelocity());
+        mix(board.wheelNode->getPositionX());
+        mix(board.wheelNode->getPositionY());
+    }
+    return hash;
+}
+
+TEST(WheelDeterminism, TheSameScriptedFlickGivesTheSameMotion) {
+    EXPECT_EQ(hashOfScriptedFlick(), hashOfScriptedFlick());
 }
 
 TEST_F(WheelTest, WithoutThePollTheWheelFollowsTheDampingLawAlone) {
