@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string>
 #include <utility>
 
 #include "eng/scene/Layer.h"
 #include "eng/scene/Scene.h"
 #include "eng/storage/Value.h"
+
+namespace eng {
+class HttpClient;
+struct HttpResponse;
+} // namespace eng
 
 // Base of every screen layer: the screen tag that launch and resume look for,
 // the resend counter that the screen's requests share, the empty tick and the
@@ -40,4 +46,18 @@ public:
         if (T* capa = T::create(std::forward<A>(args)...)) escena->addChild(capa);
         return escena;
     }
+
+    // --- Match starters (live/PantallaBaseCrearPartida.cpp): ask the server
+    // for a new match's panels. A failed reply resends the body the starter
+    // sent, up to ten times, silently.
+    void crearPartida(int idUsuario, const char* nombre, const char* idFB);
+    // Against the automatic opponent; the node is not used.
+    void crearPartidaAuto(eng::Node* nodo);
+    void recibirPaneles(eng::HttpClient* client, const eng::HttpResponse* response);
+    void recibirPanelesAuto(eng::HttpClient* client, const eng::HttpResponse* response);
+
+private:
+    // What each starter sent, kept for its resends (empty once accepted).
+    std::string peticionPartidaLive;
+    std::string peticionPartidaAuto;
 };
