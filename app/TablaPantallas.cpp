@@ -1,6 +1,15 @@
 #include "app/TablaPantallas.h"
 
+#include "board/PantallaTablero.h"
 #include "eng/base/Log.h"
+#include "screens/PantallaEntrada.h"
+#include "screens/PantallaLogin.h"
+#include "screens/PantallaNuevoUsuario.h"
+#include "screens/PantallaPanelRes.h"
+#include "screens/PantallaPartida.h"
+#include "screens/PantallaPrincipal.h"
+#include "screens/PantallaRecuperarClave.h"
+#include "screens/PantallaTerminadas.h"
 
 const char* nombrePantalla(Pantalla pantalla) {
     switch (pantalla) {
@@ -50,4 +59,25 @@ eng::Scene* TablaPantallas::crear(const DestinoPantalla& destino) const {
 }
 
 // The screens register here as they are built.
-void registrarPantallasDelJuego(TablaPantallas&) {}
+void registrarPantallasDelJuego(TablaPantallas& tabla) {
+    tabla.registrar(Pantalla::Entrada, [](const DestinoPantalla&) { return PantallaEntrada::createScene(); });
+    tabla.registrar(Pantalla::Login, [](const DestinoPantalla&) { return PantallaLogin::createScene(); });
+    tabla.registrar(Pantalla::NuevoUsuario,
+                    [](const DestinoPantalla&) { return PantallaNuevoUsuario::createScene(); });
+    tabla.registrar(Pantalla::RecuperarClave,
+                    [](const DestinoPantalla&) { return PantallaRecuperarClave::createScene(); });
+    tabla.registrar(Pantalla::Tablero, [](const DestinoPantalla& d) {
+        return d.partida ? PantallaTablero::createScene(d.partida) : nullptr;
+    });
+    tabla.registrar(Pantalla::Partida, [](const DestinoPantalla& d) {
+        return d.partida ? PantallaPartida::createScene(d.partida)
+                         : PantallaPartida::createScene(d.idPartida);
+    });
+    tabla.registrar(Pantalla::PanelRes, [](const DestinoPantalla& d) {
+        return d.partida ? PantallaPanelRes::createScene(d.partida) : nullptr;
+    });
+    tabla.registrar(Pantalla::Principal,
+                    [](const DestinoPantalla&) { return PantallaPrincipal::createScene(); });
+    tabla.registrar(Pantalla::Terminadas,
+                    [](const DestinoPantalla&) { return PantallaTerminadas::createScene(false); });
+}

@@ -40,7 +40,7 @@ Alertas::Alertas() = default;
 // Retained entries and row buttons are released by their owning handles.
 Alertas::~Alertas() = default;
 
-void Alertas::editBoxReturn(eng::ui::EditBox*) {}
+// editBoxReturn is the chat's (AlertasChat.cpp).
 
 // --- loading indicator
 

@@ -117,36 +117,98 @@ public:
 
     // --- dialogs the close codes and buttons lead to; a screen or a dialog
     // module fills them in.
-    virtual void mostrarAlertaMenuPrincipalAjustes() {}         // 2
-    virtual void mostrarAlertaMenuPrincipalAjustesUsuario() {}  // 3
-    virtual void mostrarAlertaMenuPrincipalAjustesJuego() {}    // 4
-    virtual void mostrarAlertaAmigos() {}                       // 8
-    virtual void mostrarAlertaEnemigos() {}                     // 9
-    virtual void mostrarAlertaBuscarUsuariosAmigosEnemigos() {} // 10
-    virtual void mostrarAlertaAmigosEnemigos() {}               // 11
-    virtual void mostrarChat(int /*idAmigo*/) {}                // 15
-    virtual void mostrarPantallaRankings() {}                   // 16
-    virtual void mostrarAlertaAmigosNuevaPartida() {}           // 18
-    virtual void mostrarAlertaAmigosFBNuevaPartida() {}         // 19
-    virtual void mostrarAlertaBuscarUsuariosNuevaPartida() {}   // 20
-    virtual void mostrarAlertaAmigosVelandosNuevaPartida() {}   // 21
+    virtual void mostrarAlertaMenuPrincipalAjustes();         // 2
+    virtual void mostrarAlertaMenuPrincipalAjustesUsuario();  // 3
+    virtual void mostrarAlertaMenuPrincipalAjustesJuego();    // 4
+    virtual void mostrarAlertaAmigos();                       // 8
+    virtual void mostrarAlertaEnemigos();                     // 9
+    virtual void mostrarAlertaBuscarUsuariosAmigosEnemigos(); // 10
+    virtual void mostrarAlertaAmigosEnemigos();               // 11
+    virtual void mostrarChat(int idAmigo);                    // 15
+    virtual void mostrarPantallaRankings();                   // 16
+    virtual void mostrarAlertaAmigosNuevaPartida();           // 18
+    virtual void mostrarAlertaAmigosFBNuevaPartida();         // 19
+    virtual void mostrarAlertaBuscarUsuariosNuevaPartida();   // 20
+    virtual void mostrarAlertaAmigosVelandosNuevaPartida();   // 21
     // Requests of codes 5, 17 and 23 are answered here.
-    virtual void mostrarAlertaMenuPrincipalEstadis(eng::HttpClient*, const eng::HttpResponse*) {
-        ocultarCargando();
-    }
-    virtual void recibirRanking(eng::HttpClient*, const eng::HttpResponse*) { ocultarCargando(); }
+    virtual void mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client,
+                                                   const eng::HttpResponse* response);
+    virtual void recibirRanking(eng::HttpClient* client, const eng::HttpResponse* response);
     // Buttons of the chat, the new-game and the settings dialogs.
-    virtual void salirChat() {}
-    virtual void mostrarAlertaMeMolesta() {}
-    virtual void buscarUsuariosNuevaPartida() {}
-    virtual void partidaAleatoria() {}
-    virtual void pulsarCheckTipoPartida(eng::Node* /*check*/) {}
-    virtual void pulsarCheckAjuste(eng::Node* /*check*/) {}
-    virtual void pulsarOpcionNotificacion(eng::Node* /*opcion*/) {}
-    virtual void cerrarSesion() {}
-    virtual void mandarCambioClaveServidor() {}
-    virtual void mandarUsuarioServidor() {}
-    virtual void mandarCambioInvitadoPorUsuarioServidor() {}
+    virtual void salirChat();
+    virtual void mostrarAlertaMeMolesta();
+    virtual void buscarUsuariosNuevaPartida();
+    virtual void partidaAleatoria();
+    virtual void pulsarCheckTipoPartida(eng::Node* check);
+    virtual void pulsarCheckAjuste(eng::Node* check);
+    virtual void pulsarOpcionNotificacion(eng::Node* opcion);
+    virtual void cerrarSesion();
+    virtual void mandarCambioClaveServidor();
+    virtual void mandarUsuarioServidor();
+    virtual void mandarCambioInvitadoPorUsuarioServidor();
+
+    // --- main menu and settings, account settings, chat, friends and enemies
+    void mostrarAlertaMenuPrincipal();
+    void pedirChat(float dt);
+    void recibirChat(eng::HttpClient* client, const eng::HttpResponse* response);
+    void ponerChatEnLista(bool mio, const char* texto, const char* idChat, const char* jugador);
+    void guardarChat(const std::string& texto);
+    void recibirListaAmigosEnemigos(eng::HttpClient* client, const eng::HttpResponse* response);
+    void mostrarUsuariosBuscadosAmigosEnemigos(eng::HttpClient* client, const eng::HttpResponse* response);
+    void selectedAmigoEnemigo(eng::ui::ListView* sender, eng::ui::ListView::EventType eventType);
+    void repuestaCambioInvitadoPorUsuarioServidor(eng::HttpClient* client, const eng::HttpResponse* response);
+    void repuestaUsuarioServidor(eng::HttpClient* client, const eng::HttpResponse* response);
+    void repuestaCambioClaveServidor(eng::HttpClient* client, const eng::HttpResponse* response);
+
+    // The labels and controls of the notification options, faded together.
+    std::vector<NodoDialogo<eng::Node>> grupoNotificacion;
+    NodoDialogo<eng::Sprite> filaAniadirAmigoEnemigo, btVolverBuscarAmigos;
+    // Panels of the dialogs that replies come back to.
+    NodoDialogo<eng::Layer> panelBuscarAmigos, panelCuenta;
+    NodoDialogo<eng::LayerColor> capaMeMolesta;
+    // The chat keeps its own resend count so that its polls never reset the
+    // bound of the screen's other requests.
+    int reintentosChat = 0;
+    // Counts the chats opened: a reply meant for an earlier one is dropped.
+    int sesionChat = 0;
+    // What the account forms sent, stored once the server accepts it.
+    std::string nombreEnviado, correoEnviado;
+
+    // --- new-game dialogs, social log-in, sharing and invitations,
+    // statistics and rankings, category choice
+    static constexpr const char* FICHERO_CAPTURA = "zorvel_screenshot.png";
+    void mostrarAlertaNuevaPartida();
+    void recibirListaAmigosNuevaPartida(eng::HttpClient* client, const eng::HttpResponse* response);
+    void recibirListaAmigosVelandosNuevaPartida(eng::HttpClient* client, const eng::HttpResponse* response);
+    void mostrarUsuariosBuscados(eng::HttpClient* client, const eng::HttpResponse* response);
+    void recibirListaAmigosFBNuevaPartida(eng::Ref* nodo, const eng::Value& valor);
+    void selectedAmigoNuevaPartida(eng::ui::ListView* sender, eng::ui::ListView::EventType tipo);
+    void selectedAmigoFBNuevaPartida(eng::ui::ListView* sender, eng::ui::ListView::EventType tipo);
+    void selectedAmigoVelandosNuevaPartida(eng::ui::ListView* sender, eng::ui::ListView::EventType tipo);
+    void recibirNuevaPartida(eng::HttpClient* client, const eng::HttpResponse* response);
+    void recibirAvisoAmigoQuenbrix(eng::HttpClient* client, const eng::HttpResponse* response);
+    void loginFB();
+    void loginFBCompleto(eng::Ref* nodo, const eng::Value& valor);
+    void loginFBError(eng::Ref* nodo, const eng::Value& valor);
+    void recivirLoginFBCompleto(eng::HttpClient* client, const eng::HttpResponse* response);
+    // Screen capture done: posts the file through the Java side.
+    void capturaCompartir(bool ok, const std::string& path);
+    // Captures the screen into FICHERO_CAPTURA, then capturaCompartir.
+    void capturarParaCompartir();
+    void compartidoCorrecto(eng::Ref* nodo, const eng::Value& valor);
+    void mostrarAlertaCompartirCorrecto(eng::Node* capa);
+    void loginFBComprobarSesion();
+    void loginFBComprobarSesionOKCompartir(eng::Ref* nodo, const eng::Value& valor);
+    void mostrarAlertaInvitarAmigos();
+    void recibirListaAmigosInvitables(eng::Ref* nodo, const eng::Value& valor);
+    void peticionMandada(eng::Ref* nodo, const eng::Value& valor);
+    void escogerCategoriaPanel(int rondaElegida);
+    void selectedCatPanel(eng::ui::ListView* lista, eng::ui::ListView::EventType evento, int rondaElegida);
+    void repuestaEscogerCategoriaPanel(eng::HttpClient* client, const eng::HttpResponse* response);
+
+    NodoDialogo<eng::Sprite> btCompartir, btInvitar, filaAniadirAmigo;
+    // The social id of the log-in under way, kept in case the server's reply lacks it.
+    std::string idFBLogin;
 
     // --- state
     bool hayPopup = false;

@@ -1,0 +1,354 @@
+// The wheel: its bodies, the push and hand spins, the poll that slows it and
+// finds its stop, and the result of the spin.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "board/PantallaTablero.h"
+#include "board/ValoresGavorna.h"
+#include "core/Sonidos.h"
+#include "core/Utilidades.h"
+#include "eng/action/CompositeActions.h"
+#include "eng/action/InstantActions.h"
+#include "eng/action/IntervalActions.h"
+#include "eng/base/Log.h"
+#include "eng/base/Seams.h"
+#include "eng/fx/ParticleSystem.h"
+#include "eng/input/EventDispatcher.h"
+#include "eng/input/Touch.h"
+#include "eng/media/TextureCache.h"
+#include "eng/physics/PhysicsBody.h"
+#include "eng/physics/PhysicsJointPin.h"
+#include "eng/physics/PhysicsShape.h"
+#include "eng/physics/PhysicsWorld.h"
+#include "eng/scene/Layer.h"
+
+namespace {
+
+using eng::physics::PhysicsBody;
+
+constexpr int BITMASK_GAVORNA = 2;
+constexpr float FUERZA_ANCLA = 500000.f;
+constexpr int TAG_PULSO = 9301;
+
+eng::Action* pulso() {
+    auto* ciclo = eng::Sequence::create(eng::DelayTime::create(0.5f), eng::ScaleTo::create(0.1f, 1.1f),
+                                        eng::ScaleTo::create(0.1f, 1.f), eng::DelayTime::create(0.1f),
+                                        eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.1f, 1.f));
+    eng::Action* accion = eng::RepeatForever::create(ciclo);
+    accion->setTag(TAG_PULSO);
+    return accion;
+}
+
+eng::Node* nodoConCuerpo(eng::Node* padre, eng::Vec2 posicion, PhysicsBody* cuerpo) {
+    eng::Node* nodo = eng::Node::create();
+    nodo->setPosition(posicion);
+    if (cuerpo) nodo->addComponent(cuerpo);
+    padre->addChild(nodo);
+    return nodo;
+}
+
+} // namespace
+
+// Rows 16 to 19 of the layout.
+void PantallaTablero::ponerGavorna() {
+    PhysicsBody* caja =
+        PhysicsBody::createEdgeBox(eng::Size(tamanoVisible.width * 2, tamanoVisible.height * 2), {}, 3.f);
+    caja->setDynamic(false);
+    nodoConCuerpo(this, eng::Vec2(tamanoVisible.width / 2, tamanoVisible.height / 2), caja)
+        ->setName("bordeFisico");
+
+    PhysicsBody* pivote = PhysicsBody::create();
+    pivote->setDynamic(false);
+    nodoConCuerpo(this, {0, 0}, pivote)->setName("pivoteGavorna");
+
+    const char* fichero = datosPartida->ronda == 1   ? "gavorna_1.png"
+                          : datosPartida->ronda == 2 ? "gavorna_2.png"
+                                                     : "gavorna_3.png";
+    spriteGavorna = ponerSprite(nullptr, fichero, {240, 180}, true);
+    spriteGavorna->setName("spriteGavorna");
+    spriteGavorna->setTag(TAG_GAVORNA);
+    spriteGavorna->setVisible(false);
+    if (PhysicsBody* anterior = spriteGavorna->getComponent<PhysicsBody>())
+        spriteGavorna->removeComponent(anterior);
+    // A missing picture leaves an empty sprite: the wheel still gets a body.
+    cuerpoGavorna = PhysicsBody::createCircle(std::max(1.f, spriteGavorna->getContentSize().width / 2));
+    cuerpoGavorna->setDynamic(true);
+    cuerpoGavorna->setGravityEnable(true);
+    cuerpoGavorna->setLinearDamping(1.0f);
+    cuerpoGavorna->setAngularDamping(0.2f);
+    cuerpoGavorna->setTag(TAG_GAVORNA);
+    cuerpoGavorna->setCategoryBitmask(BITMASK_GAVORNA);
+    cuerpoGavorna->setContactTestBitmask(BITMASK_GAVORNA);
+    cuerpoGavorna->setCollisionBitmask(BITMASK_GAVORNA);
+    spriteGavorna->addComponent(cuerpoGavorna);
+    addChild(spriteGavorna);
+
+    if (auto* pin =
+            eng::physics::PhysicsJointPin::construct(cuerpoGavorna, pivote, spriteGavorna->getPosition())) {
+        pin->setCollisionEnable(true);
+        if (mundoFisico) mundoFisico->addJoint(pin);
+    }
+
+    marcoGavorna = ponerSprite(this, "gavorna_marco.png", {240, 350}, false);
+    marcoGavorna->setName("marcoGavorna");
+    marcoGavorna->setVisible(false);
+    btEmpujar = ponerSprite(this, "bt_gavorna.png", {240, 180}, false);
+    btEmpujar->setName("btEmpujar");
+    btEmpujar->setScale(1.1f);
+    btEmpujar->setVisible(false);
+    ponerEtiqueta(btEmpujar, Utilidades::obtenerCadenaIdioma("girar"), 60, {81, 90}, {},
+                  eng::TextHAlignment::Center, "Authentic Ratatouille.ttf");
+}
+
+void PantallaTablero::ponerListenerGavorna() {
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return tocarGavorna(t, e); };
+    listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { moverGavorna(t, e); };
+    listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { soltarGavorna(t, e); };
+    // A touch the system takes away ends the drag like a release, so that
+    // no anchor stays pinned to the wheel.
+    listener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { soltarGavorna(t, e); };
+    ponerListener(spriteGavorna, listener);
+    ponerListener(btEmpujar, listener);
+}
+
+void PantallaTablero::mostrarGavorna() {
+    gavornaEmpujada = false;
+    for (eng::Sprite* b : {btGirar, btVocales, btResolver}) {
+        b->setVisible(false);
+        b->setPositionY(Y_BOTONES_OCULTOS);
+    }
+    spriteGavorna->setVisible(true);
+    marcoGavorna->setVisible(true);
+    marcoGavorna->setPositionY(350);
+    btEmpujar->setVisible(true);
+    btEmpujar->setPositionY(180);
+    btEmpujar->stopActionByTag(TAG_PULSO);
+    btEmpujar->runAction(pulso());
+    dejamosPulsarPartida = false;
+}
+
+bool PantallaTablero::tocarGavorna(eng::Touch* touch, eng::Event* event) {
+    if (gavornaEmpujada || !spriteGavorna->isVisible() || hayPopup || giroConBoton) return false;
+    eng::Node* nodo = event->getCurrentTarget();
+    const eng::Vec2 punto = touch->getLocation();
+    if (!nodo || !nodo->hitTest(punto)) return false;
+
+    if (nodo == btEmpujar) {
+        quitarAnclas();
+        giroConBoton = true;
+        btEmpujar->stopActionByTag(TAG_PULSO);
+        cuerpoGavorna->setAngularVelocity(static_cast<float>(-(eng::random::next() % 100) - 7));
+        gavornaEmpujada = true;
+        ultimaRotacion = 0;
+        amortiguacion = 1.0f;
+        empezarGiro();
+        return false;
+    }
+
+    btEmpujar->stopActionByTag(TAG_PULSO);
+    giroConBoton = false;
+    if (!mundoFisico) return false;
+    PhysicsBody* rueda = nullptr;
+    for (eng::physics::PhysicsShape* forma : mundoFisico->getShapes(punto)) {
+        if (forma->getBody() && forma->getBody()->getTag() == TAG_GAVORNA) {
+            rueda = forma->getBody();
+            break;
+        }
+    }
+    if (!rueda) return false;
+    // A finger id the platform reuses must not leave its old anchor behind.
+    quitarAncla(touch->getId());
+    PhysicsBody* cuerpo = PhysicsBody::create(eng::physics::kPhysicsInfinity, eng::physics::kPhysicsInfinity);
+    cuerpo->setDynamic(false);
+    eng::Node* ancla = nodoConCuerpo(this, convertToNodeSpace(punto), cuerpo);
+    ancla->setName("anclaGavorna");
+    if (auto* junta = eng::physics::PhysicsJointPin::construct(cuerpo, rueda, punto)) {
+        junta->setMaxForce(rueda->getMass() * FUERZA_ANCLA);
+        mundoFisico->addJoint(junta);
+    }
+    anclas[touch->getId()] = ancla;
+    return true;
+}
+
+void PantallaTablero::moverGavorna(eng::Touch* touch, eng::Event*) {
+    if (!spriteGavorna->isVisible() || hayPopup || giroConBoton) return;
+    auto it = anclas.find(touch->getId());
+    if (it == anclas.end()) return;
+    it->second->setPosition(convertToNodeSpace(touch->getLocation()));
+}
+
+void PantallaTablero::soltarGavorna(eng::Touch* touch, eng::Event*) {
+    // The finger's anchor goes whatever else happens: a stale one would keep
+    // the wheel pinned.
+    if (anclas.find(touch->getId()) == anclas.end()) return;
+    quitarAncla(touch->getId());
+    if (!spriteGavorna->isVisible() || hayPopup || giroConBoton) return;
+    ultimaRotacion = 0;
+    const float w = std::fabs(cuerpoGavorna->getAngularVelocity());
+    if (w <= ValoresGavorna::VELOCIDAD_MINIMA) {
+        gavornaEmpujada = false;
+        return;
+    }
+    gavornaEmpujada = true;
+    amortiguacion = ValoresGavorna::amortiguacionSoltar(w);
+    quitarAnclas();
+    empezarGiro();
+}
+
+void PantallaTablero::quitarAncla(int id) {
+    auto it = anclas.find(id);
+    if (it == anclas.end()) return;
+    eng::Node* ancla = it->second;
+    anclas.erase(it);
+    ancla->removeFromParentAndCleanup(true);
+}
+
+void PantallaTablero::quitarAnclas() {
+    while (!anclas.empty()) quitarAncla(anclas.begin()->first);
+}
+
+void PantallaTablero::empezarGiro() {
+    Sonidos::sonarEmpujarGavorna();
+    schedule([this](float dt) { comprobarGiro(dt); }, INTERVALO_GIRO, CLAVE_GIRO);
+}
+
+void PantallaTablero::comprobarGiro(float) {
+    const float r = spriteGavorna->getRotation();
+    if (std::trunc(ultimaRotacion) != std::trunc(r)) {
+        amortiguacion += 0.1f;
+        cuerpoGavorna->setAngularDamping(amortiguacion);
+        ultimaRotacion = r;
+        return;
+    }
+    unschedule(CLAVE_GIRO);
+    pararGavorna();
+}
+
+void PantallaTablero::obtenerPuntosRonda(int code) {
+    valorTirada = 0;
+    esDoblar = esDividir = false;
+    poniendoBomba = false;
+    bombasPuestas = 0;
+    esSegmentoComodin = false;
+    comodinSorteado = -1;
+    eng::log("datosPartida->ronda %d", datosPartida->ronda);
+    const ValoresGavorna::Valor v =
+        ValoresGavorna::valorRonda(code, datosPartida->ronda, [] { return eng::random::next(); });
+    valorTirada = v.valor;
+    esDoblar = v.doblar;
+    esDividir = v.dividir;
+    esSegmentoComodin = v.segmentoComodin;
+}
+
+void PantallaTablero::pararGavorna() {
+    const int codigo = ValoresGavorna::codigoSegmento(ultimaRotacion);
+    obtenerPuntosRonda(codigo);
+    eng::log("gavorna parada en %f, segmento %d, valor %d", static_cast<double>(ultimaRotacion), codigo,
+             valorTirada);
+    if (valorTirada == ValoresGavorna::BANCARROTA) {
+        Sonidos::sonarFalloBancarrota();
+        tiradas.push_back(ValoresGavorna::BANCARROTA);
+    } else if (valorTirada == ValoresGavorna::PIERDE_TURNO) {
+        Sonidos::sonarFalloPierdeTurno();
+        tiradas.push_back(ValoresGavorna::PIERDE_TURNO);
+    } else {
+        ocultarIconosComodin();
+        if (valorTirada == ValoresGavorna::DIVIDIR)
+            Sonidos::sonarFalloDivide();
+        else
+            Sonidos::sonarGavornaSelecLetra();
+        mostrarOverlayValor();
+    }
+    giroConBoton = false;
+    spriteGavorna->runAction(eng::Sequence::create(
+        eng::RotateTo::create(0.3f, ValoresGavorna::anguloSnap(codigo, datosPartida->ronda)),
+        eng::CallFunc::create(this, [this] { animarSeleccionadoValorGavorna(spriteGavorna); })));
+    runAction(eng::Sequence::create(eng::DelayTime::create(1.f),
+                                    eng::CallFunc::create(this, [this] { mostrarResultadoGavorna(this); })));
+}
+
+void PantallaTablero::ocultarIconosComodin() {
+    for (eng::Sprite* icono : iconosComodin) {
+        if (!icono) continue;
+        icono->setVisible(false);
+        icono->setPositionY(Y_PANEL_OCULTO);
+    }
+}
+
+void PantallaTablero::mostrarOverlayValor() {
+    eng::LayerColor* capa =
+        eng::LayerColor::create(eng::Color4B(0, 0, 0, 160), tamanoVisible.width, tamanoVisible.height);
+    capa->setName("overlayValor");
+    addChild(capa, 10);
+    capa->runAction(eng::Sequence::create(eng::DelayTime::create(1.f), eng::FadeOut::create(0.2f),
+                                          eng::RemoveSelf::create()));
+
+    if (eng::Sprite* rayos = eng::Sprite::create("rayos.png")) {
+        rayos->setPosition(240, 400);
+        rayos->setScale(0);
+        capa->addChild(rayos, 10);
+        rayos->runAction(eng::Sequence::create(
+            eng::ScaleTo::create(0.2f, 1.3f), eng::ScaleTo::create(0.1f, 1.f),
+            eng::RotateTo::create(0.7f, 90.f), eng::ScaleTo::create(0.2f, 0.f), eng::RemoveSelf::create()));
+    }
+
+    const std::string texto = esDoblar ? "X2" : esDividir ? "%2" : std::to_string(valorTirada);
+    if (eng::Label* valor = eng::Label::createWithTTF(texto, "Arial.ttf", 100)) {
+        valor->setName("txtOverlayValor");
+        valor->setPosition(240, 400);
+        valor->setScale(0);
+        valor->enableShadow(eng::Color4B(255, 165, 0, 255), eng::Size(0, -5), 10);
+        capa->addChild(valor, 10);
+        valor->runAction(
+            eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.3f), eng::ScaleTo::create(0.1f, 1.f)));
+        valor->runAction(eng::Sequence::create(eng::DelayTime::create(1.f), eng::ScaleTo::create(0.2f, 0.f),
+                                               eng::RemoveSelf::create()));
+    }
+
+    if (eng::ParticleSystem* estrellas =
+            eng::ParticleSystem::create("particle_spinner_starexplosion.plist")) {
+        if (eng::TextureCache* cache = eng::TextureCache::getInstance())
+            estrellas->setTexture(cache->addImage("stars.png"));
+        estrellas->setAutoRemoveOnFinish(true);
+        estrellas->setPosition(240, 400);
+        capa->addChild(estrellas, 5);
+    }
+}
+
+void PantallaTablero::animarSeleccionadoValorGavorna(eng::Node*) {}
+
+void PantallaTablero::mostrarResultadoGavorna(eng::Node*) {
+    quitarAnclas();
+    spriteGavorna->setVisible(false);
+    btEmpujar->stopActionByTag(TAG_PULSO);
+    for (eng::Sprite* s : {marcoGavorna, btEmpujar}) {
+        s->setVisible(false);
+        s->setPositionY(-1000);
+    }
+    dejamosPulsarPartida = true;
+
+    if (valorTirada >= 1 || valorTirada == ValoresGavorna::DOBLAR || valorTirada == ValoresGavorna::DIVIDIR) {
+        txtValor->setString(valorTirada >= 1                        ? std::to_string(valorTirada)
+                            : valorTirada == ValoresGavorna::DOBLAR ? std::string("X 2")
+                                                                    : std::string());
+        panelConsonantes->setVisible(true);
+        panelConsonantes->setPositionY(Y_PANEL_VISIBLE);
+    } else if (valorTirada == ValoresGavorna::PIERDE_TURNO || valorTirada == ValoresGavorna::BANCARROTA) {
+        if (numTirada >= 1 && numTirada <= 3) {
+            eng::Sprite* marca = marcasTirada[numTirada - 1];
+            marca->setSpriteFrame("cross.png");
+            marca->setVisible(true);
+        }
+        const bool bancarrota = valorTirada == ValoresGavorna::BANCARROTA;
+        ocultarPaneles(this);
+        if (bancarrota) {
+            puntosRonda = 0;
+            txtMisPuntos->setString("0");
+        }
+        valorTirada = 0;
+        letrasTirada += "0";
+    }
+}

@@ -1,0 +1,10 @@
+# The turn-based board: tiles and panel text, the wheel and its values, the board screen.
+target_sources(zorvel_game PRIVATE
+    board/Casilla.cpp
+    board/TextoPanel.cpp
+    board/ValoresGavorna.cpp
+    board/PantallaTablero.cpp
+    board/PantallaTableroVista.cpp
+    board/PantallaTableroPanel.cpp
+    board/PantallaTableroGavorna.cpp
+    board/PantallaTableroLetras.cpp)

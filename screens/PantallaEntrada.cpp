@@ -1,0 +1,221 @@
+#include "screens/PantallaEntrada.h"
+
+#include <string>
+
+#include "core/BDLocal.h"
+#include "core/Constantes.h"
+#include "core/HacerPeticion.h"
+#include "core/Sonidos.h"
+#include "core/Usuario.h"
+#include "core/Utilidades.h"
+#include "eng/base/Context.h"
+#include "eng/base/Log.h"
+#include "eng/bridge/Bridge.h"
+#include "eng/input/EventDispatcher.h"
+#include "eng/input/Touch.h"
+#include "eng/media/Label.h"
+#include "eng/media/Sprite.h"
+#include "eng/scene/Director.h"
+#include "screens/ComunCuenta.h"
+
+namespace {
+
+eng::Bridge& bridge() { return eng::Context::current().get<eng::Bridge>(); }
+
+std::string textoDeMapa(const eng::ValueMap& mapa, const char* clave) {
+    auto it = mapa.find(clave);
+    return it == mapa.end() ? std::string() : it->second.asString();
+}
+
+std::string peticionInvitado() {
+    auto registro = eng::RefPtr<Usuario>::adopt(new Usuario());
+    registro->setAccion(Constantes::ACCION_ALTA_INVITADO);
+    registro->setOs("android");
+    return registro->serialize();
+}
+
+} // namespace
+
+eng::Scene* PantallaEntrada::createScene() { return PantallaBase::crearEscena<PantallaEntrada>(); }
+
+PantallaEntrada* PantallaEntrada::create() { return eng::createAutoreleased<PantallaEntrada>(); }
+
+PantallaEntrada::~PantallaEntrada() {
+    // The Java side's answer can no longer reach this screen.
+    if (esperandoFB) Constantes::LOGANDO_FB = false;
+}
+
+bool PantallaEntrada::init() {
+    PantallaBase::init();
+    Utilidades::trackGoogleAnalytics("PantallaEntrada");
+    if (!eng::Layer::init()) return false;
+
+    auto& eventos = eng::Director::getInstance()->getEventDispatcher();
+    auto* teclas = eng::EventListenerKeyboard::create();
+    // The back key leaves the game from here, whatever is shown.
+    teclas->onKeyReleased = [](eng::KeyCode tecla, eng::Event*) {
+        if (tecla == eng::KeyCode::Back) eng::Director::getInstance()->end();
+    };
+    eventos.addEventListenerWithSceneGraphPriority(teclas, this);
+
+    tamanoVisible = eng::Director::getInstance()->getVisibleSize();
+    ponerPantalla();
+
+    auto* toque = eng::EventListenerTouchOneByOne::create();
+    toque->setSwallowTouches(true);
+    toque->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return tocarFila(t, e); };
+    for (const char* fila : {"filaAcceder", "filaCrear", "filaInvitado", "filaFB"})
+        if (eng::Node* nodo = getChildByName(fila))
+            eventos.addEventListenerWithSceneGraphPriority(toque->clone(), nodo);
+
+    if (!BDLocal::getBoolForKey(BDLocal::BD_LOCAL_VALORES_INICIALES)) BDLocal::guardarValoresIniciales();
+    eng::log("retorna 1");
+    return true;
+}
+
+void PantallaEntrada::ponerPantalla() {
+    cuenta::imagen(this, "fondo.jpg", {240, 400});
+    cuenta::imagen(this, "cabecera.jpg", {240, 762});
+    cuenta::imagen(this, "cabecera_texto.png", {240, 762});
+    if (eng::Sprite* pie = cuenta::imagen(this, "pie.png", {240, 710})) pie->setRotation(180);
+    ponerFila("filaFB", 650, "ico_fb.png", "texto_login_fb", 655);
+    ponerFila("filaCrear", 550, "bt_ajuste_usuario.png", "texto_crear", 555);
+    ponerFila("filaInvitado", 450, "ico_invitado.png", "texto_invitado", 455);
+    ponerFila("filaAcceder", 350, "ico_login.png", "texto_acceder", 365);
+    cuenta::etiqueta(this, "utilizar_usu_quen", 20, {270, 330}, {320, 100}, eng::TextHAlignment::Left,
+                     eng::TextVAlignment::Center, eng::Color4B(eng::Color3B::RED));
+    cuenta::imagen(this, "pie.png", {240, 295});
+}
+
+void PantallaEntrada::ponerFila(const char* nombre, float y, const char* icono, const char* clave,
+                                float yTexto) {
+    if (eng::Sprite* fila = cuenta::imagen(this, "sec.png", {240, y})) fila->setName(nombre);
+    cuenta::imagen(this, icono, {55, y + 5});
+    cuenta::etiqueta(this, clave, 28, {270, yTexto}, {320, 50}, eng::TextHAlignment::Left,
+                     eng::TextVAlignment::Top, eng::Color4B::BLACK);
+}
+
+bool PantallaEntrada::tocarFila(eng::Touch* touch, eng::Event* event) {
+    eng::Node* fila = event->getCurrentTarget();
+    if (!fila || !fila->hitTest(touch->getLocation())) return false;
+    Sonidos::sonarPulsarBoton();
+    const std::string& nombre = fila->getName();
+    if (nombre == "filaAcceder") {
+        cuenta::irA(Pantalla::Login);
+    } else if (nombre == "filaCrear") {
+        cuenta::irA(Pantalla::NuevoUsuario);
+    } else if (nombre == "filaInvitado") {
+        pedirInvitado();
+    } else if (nombre == "filaFB") {
+        eng::log("hace login FB");
+        loginFB();
+    }
+    return true;
+}
+
+// --- guest account
+
+void PantallaEntrada::pedirInvitado() {
+    mostrarCargando();
+    const std::string texto = peticionInvitado();
+    reintentos = 0;
+    HacerPeticion::peticion(texto, this, &PantallaEntrada::recibirLoginInvitado);
+}
+
+void PantallaEntrada::recibirLoginInvitado(eng::HttpClient*, const eng::HttpResponse* response) {
+    ocultarCargando();
+    auto respuesta = eng::RefPtr<Usuario>::adopt(new Usuario());
+    try {
+        Utilidades::recibirDatos(response, respuesta.get(), true);
+        if (!cuenta::tieneCuenta(*respuesta)) throw "ERROR_CONEXION";
+    } catch (const char*) {
+        const char* aviso = respuesta->getCorrecto() ? "ERROR_CONEXION" : respuesta->getMensaje();
+        reenviarOAvisar(cuenta::MAX_REENVIOS, peticionInvitado(), this,
+                        &PantallaEntrada::recibirLoginInvitado, aviso);
+        return;
+    }
+    const std::string nombre = cuenta::textoDe(*respuesta, "nombre");
+    eng::log("idUsuario %d nombre %s ", respuesta->getIdUsuario(), nombre.c_str());
+    BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, respuesta->getIdUsuario());
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, nombre);
+    BDLocal::setTrueForKey(BDLocal::BD_LOCAL_SOY_INVITADO);
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, respuesta->getToken());
+    cuenta::irA(Pantalla::Principal);
+}
+
+// --- social log-in
+
+void PantallaEntrada::loginFB() {
+    mostrarCargando();
+    Constantes::LOGANDO_FB = true;
+    esperandoFB = true;
+    bridge().addHandler(GRUPO_FB, "loginFBCompleto", this,
+                        [this](eng::Ref* nodo, const eng::Value& valor) { loginFBCompleto(nodo, valor); });
+    bridge().addHandler(GRUPO_FB, "loginFBError", this,
+                        [this](eng::Ref* nodo, const eng::Value& valor) { loginFBError(nodo, valor); });
+    bridge().send("loginFB");
+}
+
+void PantallaEntrada::terminarLoginFB() {
+    bridge().removeGroup(GRUPO_FB, this);
+    Constantes::LOGANDO_FB = false;
+    esperandoFB = false;
+}
+
+void PantallaEntrada::loginFBCompleto(eng::Ref* nodo, const eng::Value& valor) {
+    eng::log("PantallaEntrada::loginFBCompleto");
+    terminarLoginFB();
+    const std::string idFB =
+        valor.getType() == eng::Value::Type::Map ? textoDeMapa(valor.asValueMap(), "idFB") : std::string();
+    // Without the social id there is no account to ask the server for (and
+    // an empty id must never reach it): the attempt failed.
+    if (idFB.empty()) {
+        loginFBError(nodo, valor);
+        return;
+    }
+    const eng::ValueMap& mapa = valor.asValueMap();
+    eng::log("idFB %s", idFB.c_str());
+
+    auto registro = eng::RefPtr<Usuario>::adopt(new Usuario());
+    registro->setIdFb(idFB.c_str());
+    registro->setNombre(textoDeMapa(mapa, "nombre").c_str());
+    registro->setMail(textoDeMapa(mapa, "email").c_str());
+    auto velandos = mapa.find("idFBVelandos");
+    if (velandos != mapa.end() && velandos->second.getType() != eng::Value::Type::Null) {
+        const std::string idVelandos = velandos->second.asString();
+        eng::log("idFBVelandos %s", idVelandos.c_str());
+        registro->agregarTexto("idFBVelandos", idVelandos.c_str());
+    }
+    registro->setOs("android");
+    registro->setAccion(Constantes::ACCION_LOGINFB);
+    HacerPeticion::peticion(registro->serialize(), this, &PantallaEntrada::recivirLoginFBCompleto);
+}
+
+void PantallaEntrada::loginFBError(eng::Ref*, const eng::Value&) {
+    ocultarCargando();
+    mostrarAlerta(Utilidades::obtenerCadenaIdioma("error_fb").c_str(), "", "");
+    terminarLoginFB();
+}
+
+void PantallaEntrada::recivirLoginFBCompleto(eng::HttpClient*, const eng::HttpResponse* response) {
+    ocultarCargando();
+    eng::log("PantallaEntrada::recivirLoginFBCompleto");
+    auto respuesta = eng::RefPtr<Usuario>::adopt(new Usuario());
+    try {
+        Utilidades::recibirDatos(response, respuesta.get(), true);
+        if (!cuenta::tieneCuenta(*respuesta)) throw "ERROR_CONEXION";
+    } catch (const char* mensaje) {
+        eng::log("ERROR no controlado");
+        mostrarAlerta(Utilidades::obtenerCadenaIdioma(mensaje).c_str(), "", "");
+        return;
+    }
+    const std::string nombre = cuenta::textoDe(*respuesta, "nombre");
+    eng::log("idUsuario %d nombre %s ", respuesta->getIdUsuario(), nombre.c_str());
+    BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, respuesta->getIdUsuario());
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, nombre);
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, cuenta::textoDe(*respuesta, "idFB"));
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, respuesta->getToken());
+    BDLocal::setTrueForKey(BDLocal::BD_LOCAL_MOSTRAR_AMIGOS_QUENBRIX);
+    eng::log("va a la principal");
+    cuenta::irA(Pantalla::Principal);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "eng/storage/Value.h"
+#include "screens/base/Alertas.h"
+
+namespace eng {
+class Scene;
+class Touch;
+class Event;
+} // namespace eng
+
+// The first screen of a device without an account: rows lead to the social
+// log-in, a new account, a guest account and the log-in with name and
+// password. The guest account and the social log-in are completed here.
+class PantallaEntrada : public Alertas {
+public:
+    static constexpr const char* GRUPO_FB = "PantallaEntradaSelectors";
+
+    static eng::Scene* createScene();
+    static PantallaEntrada* create();
+    ~PantallaEntrada() override;
+    bool init() override;
+
+    void recibirLoginInvitado(eng::HttpClient* client, const eng::HttpResponse* response);
+    void loginFB();
+    void loginFBCompleto(eng::Ref* node, const eng::Value& value);
+    void loginFBError(eng::Ref* node, const eng::Value& value);
+    void recivirLoginFBCompleto(eng::HttpClient* client, const eng::HttpResponse* response);
+
+    void onCancel() override {}
+    void onCancelPartidaTR() override {}
+    void onConfirmar() override {}
+    void onSalir() override {}
+    void onNuevaPartida(Partidas*) override {}
+    void onAceptarComodin() override {}
+    void onEscogidoCatPanel(const char*, const char*) override {}
+
+    const char* getTypeName() const override { return "PantallaEntrada"; }
+
+private:
+    void ponerPantalla();
+    void ponerFila(const char* nombre, float y, const char* icono, const char* clave, float yTexto);
+    bool tocarFila(eng::Touch* touch, eng::Event* event);
+    void pedirInvitado();
+    void terminarLoginFB();
+
+    // Set while this screen's social log-in waits for the Java side, so that
+    // leaving the screen meanwhile does not leave the log-in flag up for good.
+    bool esperandoFB = false;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "app/TablaPantallas.h"
+#include "screens/base/Alertas.h"
+
+namespace eng {
+class Event;
+class Label;
+class Sprite;
+class Touch;
+} // namespace eng
+
+// The frame of the account forms (log-in, new account, password recovery):
+// header, title, back icon, the form's panel, labels, input boxes and buttons.
+// The input boxes are hidden whenever an alert opens over them and shown again
+// when it is accepted (`onCancel`), since they are drawn above everything else
+// on a phone.
+class PantallaFormulario : public Alertas {
+public:
+    void onCancel() override { mostrarCampos(true); }
+    void onCancelPartidaTR() override {}
+    void onConfirmar() override {}
+    void onSalir() override {}
+    void onNuevaPartida(Partidas*) override {}
+    void onAceptarComodin() override {}
+    void onEscogidoCatPanel(const char*, const char*) override {}
+
+    // The back icon of the frame.
+    eng::Sprite* botonVolver() const { return btAtras; }
+
+protected:
+    // Header, title (looked-up text of `titulo`), back icon and form panel.
+    void ponerMarco(const char* titulo, eng::Vec2 posicionTitulo);
+    // A form label: the looked-up text of `clave`, 28 points in a 400 x 50 box.
+    eng::Label* ponerEtiqueta(const char* clave, eng::Vec2 posicion);
+    // An input box of 400 x 50 whose placeholder is the looked-up text of
+    // `clave`; `tipo` as Utilidades::campoInput takes it.
+    eng::ui::EditBox* ponerCampo(const char* nombre, const char* clave, eng::Vec2 posicion, int maximo,
+                                 int tipo);
+    // A button image with a white caption.
+    eng::Sprite* ponerBoton(const char* nombre, const char* imagen, const char* clave, float tamano,
+                            eng::Vec2 posicion);
+    // One touch listener with a copy on every button (the back icon included).
+    void ponerToques(const std::vector<eng::Node*>& botones);
+    // Back key: nothing shown leads to `destino`; while loading nothing; an
+    // open dialog closes with code 1.
+    void ponerTeclaAtras(Pantalla destino);
+    void mostrarCampos(bool visibles);
+    // Hides the boxes and shows the one-button alert of `mensaje`.
+    void avisar(const char* mensaje);
+
+    // A button taken (inside it, with nothing shown over the form).
+    virtual void pulsar(eng::Node* boton) = 0;
+
+    std::vector<eng::ui::EditBox*> campos;
+    NodoDialogo<eng::Sprite> btAtras;
+
+private:
+    bool tocar(eng::Touch* touch, eng::Event* event);
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+
+#include "core/DatosPartida.h"
+#include "eng/base/Ref.h"
+#include "eng/storage/Value.h"
+#include "screens/base/Alertas.h"
+
+namespace eng {
+class Scene;
+}
+
+// One turn-based game: both players, the rounds' scores, the state, and the
+// buttons to play, ask for a rematch, ring the rival, add them as a friend,
+// chat, share and refresh. Opened with a game record, or with a game id that
+// it fetches first ("info_partida").
+class PantallaPartida : public Alertas {
+public:
+    static constexpr const char* GRUPO_PUBLI = "PubliSelectors";
+    static constexpr const char* PARTIDA_NUEVA = "PARTIDA_NUEVA";
+    // Calls of the resend of the game request; the alert comes after these.
+    static constexpr int MAX_REINTENTOS = 21;
+    // How long the screen waits for the Java side to answer a full-screen
+    // advertisement before it takes taps again.
+    static constexpr float ESPERA_MAXIMA_PUBLI = 10.f;
+
+    static eng::Scene* createScene(DatosPartida* partida);
+    static eng::Scene* createScene(const std::string& idPartida);
+    static PantallaPartida* create(DatosPartida* partida);
+    static PantallaPartida* create(const std::string& idPartida);
+    ~PantallaPartida() override;
+
+    // The plain form of the layer stays reachable.
+    using Alertas::init;
+    bool init(DatosPartida* partida);
+    bool init(const std::string& idPartida);
+
+    void ponerDatosPartida(DatosPartida* partida);
+
+    void recibirDatosPartida(eng::HttpClient* client, const eng::HttpResponse* response);
+    void recibirPeticionCampana(eng::HttpClient* client, const eng::HttpResponse* response);
+    void aniadirAmigo(eng::HttpClient* client, const eng::HttpResponse* response);
+    void recibirNuevaPartida(eng::HttpClient* client, const eng::HttpResponse* response);
+    void recibirTerminarPartida(eng::HttpClient* client, const eng::HttpResponse* response);
+
+    // Full-screen advertisement and the Java side's answers.
+    virtual void ponerPublicidadCompleta(eng::Node* nodo, const char* ordenPublicidad);
+    void resetearPubliCompleta(eng::Ref* nodo, const eng::Value& valor);
+    void publicidadNoCargada(eng::Ref* nodo, const eng::Value& valor);
+    virtual void dejarPulsarPartida(eng::Node* nodo);
+
+    void onCancel() override {}
+    void onCancelPartidaTR() override {}
+    void onConfirmar() override;
+    void onSalir() override {}
+    void onNuevaPartida(Partidas*) override {}
+    void onAceptarComodin() override {}
+    void onEscogidoCatPanel(const char*, const char*) override {}
+
+    const char* getTypeName() const override { return "PantallaPartida"; }
+
+    bool puedePulsar = true;
+    int reintentosPartida = 0;
+    NodoDialogo<eng::Sprite> barraInferior;
+    int idContrincante = 0;
+    std::string idPartida;
+    std::string accion;
+    bool tutorialEnPantalla = false;
+
+private:
+    void iniciarComun();
+    void pedirPartida();
+    bool tocar(eng::Touch* touch, eng::Event* event);
+    bool tocarTutorial(eng::Touch* touch, eng::Event* event);
+    void teclaAtras();
+    void irTablero();
+    void pulsarJugar();
+    void pulsarSonido();
+    void compartir();
+    void ponerEstado(DatosPartida* datos);
+    void ponerJugadoresYRondas(DatosPartida* datos);
+    void programarPublicidad(DatosPartida* datos);
+
+    eng::RefPtr<DatosPartida> partida;
+    // Opened with a game id (the back key's simpler form).
+    bool porId = false;
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listenerPartida;
+    NodoDialogo<eng::Sprite> btAtras, btChat, btAmigo, btRefrescar, botonCompartir, btSonido, btJugar,
+        btCampana, tutorial;
+};

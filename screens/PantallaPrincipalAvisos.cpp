@@ -1,0 +1,243 @@
+// What the main screen raises by itself: full-screen advertisements, the
+// rate, update, sibling word-game and invitation prompts, and the strip of
+// the maker's other games with its pop-up.
+#include <cstdio>
+
+#include "core/BDLocal.h"
+#include "core/Constantes.h"
+#include "core/ImagenFB.h"
+#include "core/PublicidadAdmob.h"
+#include "core/Utilidades.h"
+#include "eng/action/CompositeActions.h"
+#include "eng/action/InstantActions.h"
+#include "eng/action/IntervalActions.h"
+#include "eng/base/Context.h"
+#include "eng/base/Log.h"
+#include "eng/bridge/Bridge.h"
+#include "eng/device/Device.h"
+#include "eng/input/Touch.h"
+#include "eng/media/Label.h"
+#include "eng/media/Sprite.h"
+#include "eng/ui/Button.h"
+#include "screens/PantallaPrincipal.h"
+#include "screens/PrincipalPiezas.h"
+
+using principal::bridge;
+using principal::etiqueta;
+using principal::imagen;
+
+namespace {
+
+// Action tag of the wait for the Java side's answer to an advertisement.
+constexpr int TAG_ESPERA_PUBLI = 4102;
+
+const eng::Color4B kAmarillo(255, 255, 0, 255);
+
+eng::Device& dispositivo() { return eng::Context::current().get<eng::Device>(); }
+
+std::string claveDescargarJuego(int key) {
+    char clave[48];
+    std::snprintf(clave, sizeof clave, "DESCARGAR_JUEGO_%d", key);
+    return clave;
+}
+
+eng::EventListenerTouchOneByOne* listenerNuevo(std::function<bool(eng::Touch*, eng::Event*)> alTocar) {
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = std::move(alTocar);
+    return listener;
+}
+
+} // namespace
+
+// --- full-screen advertisement
+
+void PantallaPrincipal::comprobarCargarPublicidad() {
+    eng::log("num publi %d", BDLocal::obtenerPubliCompleta());
+    const char* orden = listaPartidas ? listaPartidas->getOrdenPublicidad() : nullptr;
+    ordenPublicidad = orden ? orden : "";
+    if (!PublicidadAdmob::esAddFree() &&
+        BDLocal::obtenerPubliCompleta() > PublicidadAdmob::NUM_VECES_PUBLI - 2) {
+        eng::log("cargamos publicidad");
+        bridge().send("cargarPublicidadCompleta", eng::ValueMap{{"ordenPublicidad", ordenPublicidad}});
+    }
+    BDLocal::actualizarPubliCompleta();
+}
+
+void PantallaPrincipal::comprobarMostrarPublicidad() {
+    if (PublicidadAdmob::esAddFree() || BDLocal::obtenerPubliCompleta() <= PublicidadAdmob::NUM_VECES_PUBLI)
+        return;
+    eng::log("mostramos publicidad");
+    puedePulsar = false;
+    runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
+                                    eng::CallFunc::create(this, [this] { ponerPublicidadCompleta(this); })));
+}
+
+void PantallaPrincipal::ponerPublicidadCompleta(eng::Node*) {
+    mostrarCargando();
+    bridge().removeGroup(GRUPO_PUBLI, this);
+    bridge().addHandler(GRUPO_PUBLI, "resetearPubliCompleta", this,
+                        [this](eng::Ref* n, const eng::Value& v) { resetearPubliCompleta(n, v); });
+    bridge().addHandler(GRUPO_PUBLI, "publicidadNoCargada", this,
+                        [this](eng::Ref* n, const eng::Value& v) { publicidadNoCargada(n, v); });
+    eng::log("mostramos publicidad");
+    bridge().send("mostrarPublicidadCompleta", eng::ValueMap{{"ordenPublicidad", ordenPublicidad}});
+    // A Java side that never answers must not leave the screen dead: after a
+    // while the screen takes taps (and the back key) again. The handlers
+    // stay, so that a late answer still resets the counter.
+    stopActionByTag(TAG_ESPERA_PUBLI);
+    auto* espera = eng::Sequence::create(eng::DelayTime::create(ESPERA_MAXIMA_PUBLI),
+                                         eng::CallFunc::create(this, [this] {
+                                             eng::log("publicidad sin respuesta");
+                                             ocultarCargando();
+                                             puedePulsar = true;
+                                         }));
+    espera->setTag(TAG_ESPERA_PUBLI);
+    runAction(espera);
+}
+
+void PantallaPrincipal::resetearPubliCompleta(eng::Ref*, const eng::Value&) {
+    const bool esperando = getActionByTag(TAG_ESPERA_PUBLI) != nullptr;
+    stopActionByTag(TAG_ESPERA_PUBLI);
+    eng::log("resetearPubliCompleta");
+    bridge().removeGroup(GRUPO_PUBLI, this);
+    BDLocal::resetearPubliCompleta();
+    // After the wait ran out the screen was given back already (and may be
+    // loading something else): a late answer only resets the counter.
+    if (!esperando) return;
+    ocultarCargando();
+    runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
+                                    eng::CallFunc::create(this, [this] { dejarPulsarPartida(this); })));
+}
+
+void PantallaPrincipal::publicidadNoCargada(eng::Ref*, const eng::Value&) {
+    const bool esperando = getActionByTag(TAG_ESPERA_PUBLI) != nullptr;
+    stopActionByTag(TAG_ESPERA_PUBLI);
+    eng::log("publicidadNoCargada");
+    bridge().removeGroup(GRUPO_PUBLI, this);
+    if (!esperando) return;
+    puedePulsar = true;
+    ocultarCargando();
+}
+
+void PantallaPrincipal::dejarPulsarPartida(eng::Node*) { puedePulsar = true; }
+
+// --- prompts
+
+void PantallaPrincipal::descontarPuntuar() {
+    const int quedan = BDLocal::getIntForKey("PUNTUAR_APP");
+    if (quedan == -1) return;
+    if (quedan == 0) {
+        mostrarAlertaPuntuar();
+        return;
+    }
+    BDLocal::setIntForKey("PUNTUAR_APP", quedan - 1);
+}
+
+void PantallaPrincipal::ofrecerDorvik() {
+    if (!listaPartidas || listaPartidas->getDorvik() == 0 || BDLocal::getBoolForKey("DESCARGAR_DORVIK") ||
+        hayPopup)
+        return;
+    // Stored first: the offer is made once, whatever the answer.
+    BDLocal::setTrueForKey("DESCARGAR_DORVIK");
+    pedirConfirmacion("DESCARGAR_DORVIK");
+}
+
+void PantallaPrincipal::pedirInvitacion() {
+    if (BDLocal::isPedidoInvitacion()) return;
+    eng::log("INVITAR");
+    mostrarAlertaInvitarAmigos();
+    BDLocal::guardarPedirInvitacion();
+}
+
+// --- the sibling-game strip
+
+void PantallaPrincipal::ponerOtrosJuegos() {
+    eng::ui::Button* tira = principal::itemLista("ventana_otros_juegos.png");
+    if (!tira) return;
+    tira->setName("otrosJuegos");
+    etiqueta(tira, Utilidades::obtenerCadenaIdioma("mas_juegos"), 24, {240, 160}, {0, 0},
+             eng::TextHAlignment::Center, kAmarillo);
+    vistaLista->pushBackItem(tira);
+
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
+        listenerNuevo([this](eng::Touch* t, eng::Event* e) { return tocarOtrosJuegos(t, e); }));
+    const int n = listaPartidas ? listaPartidas->getCountOtrosJuegos() : 0;
+    for (int i = 0; i < n; ++i) {
+        eng::RefPtr<OtrosJuegos> juego = listaPartidas->getOtrosJuegos(i);
+        eng::log("OtrosJuegos %d", juego->key);
+        const eng::Vec2 sitio(85.f + 105.f * static_cast<float>(i), 90.f);
+        if (ImagenFB* icono = ImagenFB::crear("user.jpg")) {
+            icono->setName("iconoJuego");
+            icono->setPosition(sitio);
+            icono->setTag(i);
+            // The link goes with the icon: the list may be replaced before the tap.
+            icono->setUserData(juego->urlAndroid);
+            tira->addChild(icono);
+            icono->cargar(juego->icono, true, juego->icono);
+            ponerListener(icono, listener.get());
+        }
+        etiqueta(tira, juego->nombre, 16, {sitio.x, 33});
+        if (juego->popUP != 0 && !BDLocal::getBoolForKey(claveDescargarJuego(juego->key))) {
+            eng::log("muestra ventana juego %d", juego->key);
+            mostrarVentanaJuegoNuevo(i);
+        }
+    }
+}
+
+bool PantallaPrincipal::tocarOtrosJuegos(eng::Touch* touch, eng::Event* event) {
+    if (hayPopup || hayCargando || hayLobby) return false;
+    eng::Node* icono = event->getCurrentTarget();
+    if (!icono || !icono->hitTest(touch->getLocation())) return false;
+    if (const std::string* url = icono->getUserData<std::string>()) dispositivo().openURL(*url);
+    return true;
+}
+
+// --- the sibling-game pop-up
+
+void PantallaPrincipal::mostrarVentanaJuegoNuevo(int indice) {
+    if (hayPopup || !listaPartidas) return;
+    eng::RefPtr<OtrosJuegos> juego = listaPartidas->getOtrosJuegos(indice);
+    BDLocal::setTrueForKey(claveDescargarJuego(juego->key));
+    eng::log("hayPopup = true 2");
+    hayPopup = true;
+
+    crearFondoAlerta(230);
+    eng::Layer* panel = panelAlerta;
+    etiqueta(panel, Utilidades::obtenerCadenaIdioma("atencion"), 50, {240, 750}, {0, 0},
+             eng::TextHAlignment::Center, eng::Color4B::WHITE, "Foo.ttf");
+    const std::string idioma = dispositivo().getLanguageCode();
+    const std::string& texto = idioma == "fr"   ? juego->texto_fr
+                               : idioma == "de" ? juego->texto_de
+                               : idioma == "es" ? juego->texto_es
+                                                : juego->texto_en;
+    etiqueta(panel, Utilidades::obtenerCadenaIdioma(texto), 26, {240, 520}, {420, 300});
+    if (ImagenFB* foto = ImagenFB::crear("user.jpg")) {
+        foto->setPosition(240, 400);
+        panel->addChild(foto);
+        foto->cargar(juego->imagen, true, juego->imagen);
+        eng::log("pone imagen %s", juego->imagen.c_str());
+    }
+    eng::Sprite* aceptar = imagen(panel, "bt_verde.png", {130, 200});
+    etiqueta(panel, Utilidades::obtenerCadenaIdioma("aceptar"), 30, {130, 210});
+    eng::Sprite* cancelar = imagen(panel, "bt_rojo.png", {350, 200});
+    etiqueta(panel, Utilidades::obtenerCadenaIdioma("cancelar"), 30, {350, 210});
+    if (aceptar) aceptar->setName("btDescargarJuego");
+    if (cancelar) cancelar->setName("btNoDescargarJuego");
+
+    const std::string url = juego->urlAndroid;
+    eng::WeakRef<eng::Node> verde(aceptar);
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
+        listenerNuevo([this, verde, url](eng::Touch* t, eng::Event* e) {
+            eng::Node* boton = e->getCurrentTarget();
+            if (!boton || !boton->hitTest(t->getLocation()) || saliendo) return false;
+            // A second tap while the pop-up closes does nothing more.
+            if (cerrandose(boton)) return true;
+            if (boton == verde.get()) dispositivo().openURL(url);
+            cerrarAlerta(1);
+            return true;
+        }));
+    ponerListener(aceptar, listener.get());
+    ponerListener(cancelar, listener.get());
+    ponerFondoAlerta();
+}

@@ -1,0 +1,339 @@
+// The friends and enemies menu, the two lists with their row buttons, and the
+// search by user name whose results are added with one tap.
+#include <string>
+
+#include "core/BDLocal.h"
+#include "core/Constantes.h"
+#include "core/HacerPeticion.h"
+#include "core/Sonidos.h"
+#include "core/Usuario.h"
+#include "core/Utilidades.h"
+#include "eng/base/Log.h"
+#include "eng/input/EventListener.h"
+#include "eng/media/Label.h"
+#include "eng/media/Sprite.h"
+#include "eng/scene/Layer.h"
+#include "eng/ui/Button.h"
+#include "eng/ui/EditBox.h"
+#include "eng/ui/ListView.h"
+#include "screens/base/Alertas.h"
+#include "screens/base/AlertasMenuPiezas.h"
+
+using dialogos::idioma;
+using dialogos::imagen;
+
+namespace {
+
+std::string pedirLista(int modo) {
+    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
+    usuario->setIdUsuario(dialogos::idUsuarioGuardado());
+    usuario->setAccion(modo == 1 ? Constantes::ACCION_LISTAR_ENEMIGOS : Constantes::ACCION_LISTAR_AMIGOS);
+    return usuario->serialize();
+}
+
+// A request whose outcome is seen in the list fetched after it.
+void mandarSinRespuesta(const char* accion, const char* miembro, int idOtro) {
+    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
+    usuario->setIdUsuario(dialogos::idUsuarioGuardado());
+    usuario->agregarEntero(miembro, idOtro);
+    usuario->setAccion(accion);
+    HacerPeticion::peticion(usuario->serialize());
+}
+
+eng::ui::ListView* nuevaLista(eng::Node* panel) {
+    eng::ui::ListView* lista = eng::ui::ListView::create();
+    lista->setName("listaUsuarios");
+    lista->setContentSize({480, 510});
+    lista->setPosition(0, 90);
+    panel->addChild(lista);
+    return lista;
+}
+
+eng::ui::Button* filaLista(eng::ui::ListView* lista) {
+    eng::ui::Button* fila = eng::ui::Button::create("sec_listados.png");
+    if (!fila) return nullptr;
+    fila->setName("fila");
+    fila->setZoomScale(0.f);
+    fila->setPosition(240, 0);
+    lista->pushBackItem(fila);
+    return fila;
+}
+
+bool contiene(const std::vector<eng::RefPtr<eng::Node>>& botones, const eng::Node* nodo) {
+    for (const auto& b : botones)
+        if (b.get() == nodo) return true;
+    return false;
+}
+
+} // namespace
+
+// --- the menu
+
+void Alertas::mostrarAlertaAmigosEnemigos() {
+    if (hayPopup) return;
+    hayPopup = true;
+    eng::Layer* panel = dialogos::marco(*this, idioma("amigos_enemigos"), 40, {240, 765});
+    eng::Sprite* amigos =
+        dialogos::filaMenu(panel, "btListaAmigos", 650, "ico_ajustes_amigos.png", "lista_amigos");
+    eng::Sprite* enemigos =
+        dialogos::filaMenu(panel, "btListaEnemigos", 550, "ico_enemigos.png", "lista_enemigos");
+    imagen(panel, "pie.png", {240, 495});
+
+    eng::WeakRef<eng::Node> filaAmigos(amigos), filaEnemigos(enemigos);
+    // Taps here are taken whatever the loading indicator says.
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
+        dialogos::listener([this, filaAmigos, filaEnemigos](eng::Touch* t, eng::Event* e) {
+            eng::Node* nodo = dialogos::tocado(t, e);
+            if (!nodo) return false;
+            if (nodo == btVolver)
+                cerrarAlerta(1);
+            else if (nodo == filaAmigos.get())
+                cerrarAlerta(8);
+            else if (nodo == filaEnemigos.get())
+                cerrarAlerta(9);
+            return true;
+        }));
+    ponerListener(btVolver, listener.get());
+    ponerListener(amigos, listener.get());
+    ponerListener(enemigos, listener.get());
+    ponerFondoAlerta();
+}
+
+// --- the lists
+
+void Alertas::mostrarAlertaAmigos() {
+    if (hayPopup) return;
+    reintentos = 0;
+    mostrarCargando();
+    modoLista = 0;
+    HacerPeticion::peticion(pedirLista(0), this, &Alertas::recibirListaAmigosEnemigos);
+}
+
+void Alertas::mostrarAlertaEnemigos() {
+    if (hayPopup) return;
+    reintentos = 0;
+    mostrarCargando();
+    modoLista = 1;
+    HacerPeticion::peticion(pedirLista(1), this, &Alertas::recibirListaAmigosEnemigos);
+}
+
+void Alertas::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::HttpResponse* response) {
+    ocultarCargando();
+    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
+    try {
+        if (!Utilidades::recibirDatos(response, usuario.get(), true)) return;
+    } catch (const char*) {
+        if (reintentos < 21) {
+            ++reintentos;
+            mostrarCargando();
+            HacerPeticion::peticion(pedirLista(modoLista == 1 ? 1 : 0), this,
+                                    &Alertas::recibirListaAmigosEnemigos);
+        } else {
+            mostrarAlerta(usuario->getMensaje(), "", "");
+        }
+        return;
+    }
+    // One dialog at a time: a list that finds another dialog up is dropped.
+    if (hayPopup) return;
+
+    const bool enemigos = modoLista == 1;
+    hayPopup = true;
+    eng::Layer* panel =
+        dialogos::marco(*this, idioma(enemigos ? "lista_enemigos" : "lista_amigos"), 40, {260, 765});
+    eng::Sprite* aniadir = imagen(panel, "sec.png", {240, 650}, "filaAniadir");
+    if (aniadir) {
+        imagen(aniadir, "ico_anadir.png", {55, 50});
+        dialogos::textoFila(aniadir, idioma(enemigos ? "aniadir_enemigo" : "aniadir_amigo"), 28, {300, 20},
+                            {300, 100});
+    }
+    filaAniadirAmigoEnemigo = aniadir;
+
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
+        dialogos::listener([this](eng::Touch* t, eng::Event* e) {
+            if (hayCargando) return false;
+            eng::Node* nodo = dialogos::tocado(t, e);
+            if (!nodo) return false;
+            // A dialog on its way out takes no further action.
+            if (cerrandose(nodo)) return true;
+            if (nodo == btVolver) {
+                Utilidades::animacionBoton(nodo);
+                cerrarAlerta(1);
+            } else if (nodo == filaAniadirAmigoEnemigo) {
+                cerrarAlerta(10);
+            } else if (contiene(botonesEliminar, nodo)) {
+                Utilidades::animacionBoton(nodo);
+                Sonidos::sonarPulsarBoton();
+                eng::log("borrar el amigo enemigo %d", nodo->getTag());
+                if (modoLista == 1) {
+                    mandarSinRespuesta(Constantes::ACCION_ELIMINAR_ENEMIGO, "idJugador2", nodo->getTag());
+                    cerrarAlerta(9, 0.2f, false);
+                } else {
+                    mandarSinRespuesta(Constantes::ACCION_ELIMINAR_AMIGO, "idJugador2", nodo->getTag());
+                    cerrarAlerta(8, 0.2f, false);
+                }
+            } else if (contiene(botonesChat, nodo)) {
+                Utilidades::animacionBoton(nodo);
+                Sonidos::sonarPulsarBoton();
+                eng::log("chat del amigo %d", nodo->getTag());
+                idUsuarioElegido = nodo->getTag();
+                cerrarAlerta(15, 0.2f, false);
+            } else if (contiene(botonesEstadis, nodo)) {
+                Utilidades::animacionBoton(nodo);
+                Sonidos::sonarPulsarBoton();
+                eng::log("estadis del amigo %d", nodo->getTag());
+                idUsuarioElegido = nodo->getTag();
+                cerrarAlerta(23, 0.2f, false);
+            }
+            return true;
+        }));
+    ponerListener(btVolver, listener.get());
+    ponerListener(aniadir, listener.get());
+
+    eng::ui::ListView* lista = nuevaLista(panel);
+    amigosListados.clear();
+    botonesEliminar.clear();
+    botonesChat.clear();
+    botonesEstadis.clear();
+
+    const int total =
+        enemigos ? usuario->countListaEnemigosEncontrados() : usuario->countListaAmigosEncontrados();
+    for (int i = 0; i < total; ++i) {
+        eng::RefPtr<Amigo> amigo =
+            enemigos ? usuario->getListaEnemigosEncontrados(i) : usuario->getListaAmigosEncontrados(i);
+        amigosListados.push_back(amigo);
+        eng::ui::Button* fila = filaLista(lista);
+        if (!fila) continue;
+        dialogos::textoFila(fila, amigo->nombre, 28, {200, 20}, {300, 60});
+        if (i == total - 1) imagen(fila, "pie.png", {240, -6});
+        auto boton = [&](const char* fichero, const char* nombre, float x,
+                         std::vector<eng::RefPtr<eng::Node>>& v) {
+            eng::Sprite* b = imagen(fila, fichero, {x, 35}, nombre);
+            if (!b) return;
+            b->setTag(amigo->idUsuario);
+            ponerListener(b, listener.get());
+            v.emplace_back(b);
+        };
+        boton("bt_cancel.png", "btEliminar", 440, botonesEliminar);
+        if (!enemigos) {
+            boton("bt_chat_off.png", "btChat", 380, botonesChat);
+            boton("bt_estadis.png", "btEstadis", 320, botonesEstadis);
+        }
+    }
+    ponerFondoAlerta();
+}
+
+// --- the search
+
+void Alertas::mostrarAlertaBuscarUsuariosAmigosEnemigos() {
+    if (hayPopup) return;
+    hayPopup = true;
+    eng::Layer* panel = dialogos::marco(*this, idioma("buscar_usu"), 32, {260, 765});
+    panelBuscarAmigos = panel;
+    // The back button leads back to a list here, not to the screen.
+    btVolverBuscarAmigos = btVolver.get();
+    if (eng::Sprite* atras = btVolverBuscarAmigos.get()) atras->setName("btVolverBuscar");
+    btVolver.soltar();
+
+    eng::Sprite* filaBusqueda = imagen(panel, "sec.png", {240, 650}, "filaBuscar");
+    imagen(panel, "pie.png", {240, 590});
+    if (filaBusqueda) {
+        eng::ui::EditBox* campo = Utilidades::campoInput(idioma("buscar_usu"), {200, 50}, {350, 50}, 50, 0);
+        if (campo) {
+            campo->setName("campoBuscar");
+            filaBusqueda->addChild(campo);
+        }
+        campoBuscar = campo;
+        eng::Sprite* buscar = Utilidades::createImgDePlist("ico_buscar.png");
+        if (buscar) {
+            buscar->setName("btBuscar");
+            buscar->setPosition(420, 50);
+            filaBusqueda->addChild(buscar);
+        }
+        // Only this dialog's listener is on it, so the shared handler's
+        // new-game search never hears it.
+        btBuscar = buscar;
+    }
+
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
+        dialogos::listener([this](eng::Touch* t, eng::Event* e) {
+            if (hayCargando) return false;
+            eng::Node* nodo = dialogos::tocado(t, e);
+            if (!nodo) return false;
+            if (cerrandose(nodo)) return true;
+            if (nodo == btVolverBuscarAmigos) {
+                Utilidades::animacionBoton(nodo);
+                cerrarAlerta(modoLista == 2 ? 18 : (modoLista == 1 ? 9 : 8));
+            } else if (nodo == btBuscar) {
+                std::string nombre = campoBuscar.get() ? campoBuscar->getText() : std::string();
+                Utilidades::trim(nombre);
+                if (nombre.size() <= 2) return true;
+                if (eng::ui::ListView* anterior = listaUsuarios.get())
+                    anterior->removeFromParentAndCleanup(true);
+                listaUsuarios.soltar();
+                mostrarCargando();
+                Sonidos::sonarPulsarBoton();
+                auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
+                usuario->setNombre(nombre.c_str());
+                usuario->setIdUsuario(dialogos::idUsuarioGuardado());
+                usuario->setAccion(Constantes::ACCION_BUSCAR_POSIBLES_AMIGOS);
+                HacerPeticion::peticion(usuario->serialize(), this,
+                                        &Alertas::mostrarUsuariosBuscadosAmigosEnemigos);
+            }
+            return true;
+        }));
+    ponerListener(btVolverBuscarAmigos, listener.get());
+    ponerListener(btBuscar, listener.get());
+    ponerFondoAlerta();
+}
+
+void Alertas::mostrarUsuariosBuscadosAmigosEnemigos(eng::HttpClient*, const eng::HttpResponse* response) {
+    ocultarCargando();
+    eng::Layer* panel = panelBuscarAmigos.get();
+    // The search dialog is gone, or going: its results have nowhere to show.
+    if (!panel || panel != panelAlerta.get() || alertaCerrandose()) return;
+    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
+    bool correcto = false;
+    try {
+        correcto = Utilidades::recibirDatos(response, usuario.get(), true);
+    } catch (const char*) { correcto = false; }
+    if (eng::ui::ListView* anterior = listaUsuarios.get()) anterior->removeFromParentAndCleanup(true);
+    hayPopup = true;
+    eng::ui::ListView* lista = nuevaLista(panel);
+    listaUsuarios = lista;
+    if (!correcto) {
+        if (eng::ui::Button* fila = filaLista(lista))
+            dialogos::texto(fila, idioma("error_buscar_usuario"), 28, {240, 20}, {480, 60}, dialogos::NEGRO);
+        return;
+    }
+    lista->setEventHandler(
+        [this](eng::ui::ListView* l, eng::ui::ListView::EventType tipo) { selectedAmigoEnemigo(l, tipo); });
+    const int total = usuario->countListaUsuariosEncontrados();
+    for (int i = 0; i < total; ++i) {
+        eng::RefPtr<Amigo> encontrado = usuario->getListaUsuariosEncontrados(i);
+        eng::ui::Button* fila = filaLista(lista);
+        if (!fila) continue;
+        fila->setTag(encontrado->idUsuario);
+        dialogos::textoFila(fila, encontrado->nombre, 28, {240, 20}, {300, 60});
+        if (i == total - 1) imagen(fila, "pie.png", {240, -5});
+    }
+}
+
+void Alertas::selectedAmigoEnemigo(eng::ui::ListView* sender, eng::ui::ListView::EventType eventType) {
+    if (eventType != eng::ui::ListView::EventType::SelectionEnd || !sender) return;
+    // A second tap while the first choice closes the dialog adds nobody twice.
+    if (alertaCerrandose()) return;
+    eng::Node* fila = sender->getSelectedItem();
+    if (!fila) return;
+    const int id = fila->getTag();
+    eng::log("id amigo enemigo %d", id);
+    if (modoLista == 1) {
+        mandarSinRespuesta(Constantes::ACCION_NUEVO_ENEMIGO, "idNuevoEnemigo", id);
+        cerrarAlerta(9);
+    } else if (modoLista == 2) {
+        mandarSinRespuesta(Constantes::ACCION_NUEVO_AMIGO, "idNuevoAmigo", id);
+        cerrarAlerta(18, 0.8f, false);
+    } else {
+        mandarSinRespuesta(Constantes::ACCION_NUEVO_AMIGO, "idNuevoAmigo", id);
+        cerrarAlerta(8);
+    }
+}

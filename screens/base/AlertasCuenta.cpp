@@ -1,0 +1,235 @@
+// Account settings: a guest becomes a registered user; a registered user
+// changes the name and e-mail, or the password.
+#include <string>
+
+#include "core/BDLocal.h"
+#include "core/Constantes.h"
+#include "core/HacerPeticion.h"
+#include "core/Usuario.h"
+#include "core/Utilidades.h"
+#include "eng/base/Log.h"
+#include "eng/media/Label.h"
+#include "eng/media/Sprite.h"
+#include "eng/scene/Layer.h"
+#include "eng/ui/EditBox.h"
+#include "screens/base/Alertas.h"
+#include "screens/base/AlertasMenuPiezas.h"
+
+using dialogos::idioma;
+using dialogos::imagen;
+
+namespace {
+
+std::string recortado(const eng::ui::EditBox* caja) {
+    std::string t = caja ? caja->getText() : std::string();
+    return Utilidades::trim(t);
+}
+
+eng::ui::EditBox* caja(eng::Node* panel, const char* nombre, const std::string& placeholder, eng::Vec2 donde,
+                       eng::Size tamano, int maximo, int tipo, const std::string& inicial = "") {
+    eng::ui::EditBox* c = Utilidades::campoInput(placeholder, donde, tamano, maximo, tipo);
+    if (!c) return nullptr;
+    c->setName(nombre);
+    if (!inicial.empty()) c->setText(inicial);
+    panel->addChild(c);
+    return c;
+}
+
+void etiqueta(eng::Node* panel, const char* clave, eng::Vec2 donde, eng::Size caja, float tamano = 28) {
+    dialogos::texto(panel, idioma(clave), tamano, donde, caja, dialogos::NEGRO, eng::TextHAlignment::Left,
+                    eng::TextVAlignment::Top);
+}
+
+// The green button of a form, its caption a child at (half its width, altura).
+eng::Sprite* botonAceptar(eng::Node* panel, const char* nombre, eng::Vec2 donde, float altura) {
+    eng::Sprite* boton = imagen(panel, "bt_verde.png", donde, nombre);
+    if (boton) dialogos::texto(boton, idioma("aceptar"), 36, {boton->getContentSize().width / 2.f, altura});
+    return boton;
+}
+
+} // namespace
+
+void Alertas::mostrarAlertaMenuPrincipalAjustesUsuario() {
+    if (hayPopup) return;
+    listenerTocarMenuPrincipal();
+    hayPopup = true;
+    eng::Layer* panel = dialogos::marco(*this, idioma("usuario"), 40, {240, 765});
+    panelCuenta = panel;
+    auto* fondo = eng::LayerColor::create(eng::Color4B(240, 240, 225, 255), 458, 580);
+    fondo->setPosition(11, 115);
+    panel->addChild(fondo);
+    imagen(panel, "pie.png", {240, 110});
+
+    const std::string nombre = BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO);
+    if (BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SOY_INVITADO)) {
+        etiqueta(panel, "texto_cambiar_usuario", {240, 660}, {430, 50}, 24);
+        etiqueta(panel, "usuario", {100, 600}, {150, 50});
+        etiqueta(panel, "clave_nueva", {125, 540}, {200, 50});
+        etiqueta(panel, "repetir_pass", {125, 480}, {200, 50});
+        campoNombreUsuario =
+            caja(panel, "campoNombreUsuario", idioma("usuario"), {340, 605}, {220, 50}, 13, 0, nombre);
+        campoClaveNueva = caja(panel, "campoClaveNueva", idioma("clave_nueva"), {340, 545}, {220, 50}, 50, 1);
+        campoRepetirClave =
+            caja(panel, "campoRepetirClave", idioma("repetir_pass"), {340, 485}, {220, 50}, 50, 1);
+        btInvitadoUsuario = botonAceptar(panel, "btInvitadoUsuario", {340, 400}, 50);
+        ponerListener(btInvitadoUsuario, listenerMenus.get());
+    } else {
+        etiqueta(panel, "usuario", {100, 660}, {150, 50});
+        etiqueta(panel, "correo", {100, 600}, {150, 50});
+        etiqueta(panel, "clave", {100, 540}, {150, 50});
+        campoNombreUsuario =
+            caja(panel, "campoNombreUsuario", idioma("usuario"), {300, 665}, {300, 50}, 13, 0, nombre);
+        campoCorreo = caja(panel, "campoCorreo", "nombre@ejemplo.com", {300, 605}, {300, 50}, 50, 2,
+                           BDLocal::getStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO));
+        campoClave = caja(panel, "campoClave", idioma("clave"), {300, 545}, {300, 50}, 50, 1);
+        btCambiarUsuario = botonAceptar(panel, "btCambiarUsuario", {340, 465}, 45);
+        etiqueta(panel, "cambiar_pass", {240, 400}, {430, 50}, 24);
+        etiqueta(panel, "clave_anterior", {125, 340}, {200, 50});
+        etiqueta(panel, "clave_nueva", {125, 280}, {200, 50});
+        etiqueta(panel, "repetir_pass", {125, 220}, {200, 50});
+        campoClaveAnterior =
+            caja(panel, "campoClaveAnterior", idioma("clave_anterior"), {340, 345}, {220, 50}, 50, 1);
+        campoClaveNueva = caja(panel, "campoClaveNueva", idioma("clave_nueva"), {340, 285}, {220, 50}, 50, 1);
+        campoRepetirClave =
+            caja(panel, "campoRepetirClave", idioma("repetir_pass"), {340, 225}, {220, 50}, 50, 1);
+        btCambiarClave = botonAceptar(panel, "btCambiarClave", {340, 145}, 45);
+        ponerListener(btCambiarUsuario, listenerMenus.get());
+        ponerListener(btCambiarClave, listenerMenus.get());
+    }
+    ponerListener(btVolver, listenerMenus.get());
+    ponerFondoAlerta();
+}
+
+// --- the three forms
+
+void Alertas::mandarCambioInvitadoPorUsuarioServidor() {
+    const std::string nombre = recortado(campoNombreUsuario);
+    const std::string clave = recortado(campoClaveNueva);
+    const std::string repetida = recortado(campoRepetirClave);
+    if (nombre.empty() || clave.empty() || repetida.empty()) {
+        mostrarAlertaAjustesError("ERROR_LOCAL_CAMBIAR_AJUSTES_USU");
+        return;
+    }
+    if (clave != repetida) {
+        mostrarAlertaAjustesError("ERROR_LOCAL_CLAVES_DISTINTAS");
+        return;
+    }
+    mostrarCargando();
+    nombreEnviado = nombre;
+    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
+    usuario->setAccion(Constantes::ACCION_MODIFICAR_NOMBREUSUARIO);
+    usuario->setIdUsuario(dialogos::idUsuarioGuardado());
+    usuario->setNombre(BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO).c_str());
+    usuario->agregarTexto("nombreNuevo", nombre.c_str());
+    usuario->agregarTexto("passNuevo", clave.c_str());
+    usuario->agregarEntero("invitado", 1);
+    HacerPeticion::peticion(usuario->serialize(), this, &Alertas::repuestaCambioInvitadoPorUsuarioServidor);
+}
+
+void Alertas::mandarUsuarioServidor() {
+    const std::string nombre = recortado(campoNombreUsuario);
+    const std::string correo = recortado(campoCorreo);
+    const std::string clave = recortado(campoClave);
+    if (nombre.empty() || correo.empty() || clave.empty()) {
+        mostrarAlertaAjustesError("error_campos");
+        return;
+    }
+    if (nombre.size() <= 2) {
+        mostrarAlertaAjustesError("error_usuario_corto_largo");
+        return;
+    }
+    if (!Utilidades::isValidEmailAddress(correo)) {
+        mostrarAlertaAjustesError("ERROR_LOCAL_MAIL");
+        return;
+    }
+    mostrarCargando();
+    nombreEnviado = nombre;
+    correoEnviado = correo;
+    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
+    usuario->setAccion(Constantes::ACCION_MODIFICAR_NOMBREUSUARIO);
+    usuario->setIdUsuario(dialogos::idUsuarioGuardado());
+    usuario->setNombre(BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO).c_str());
+    usuario->agregarTexto("nombreNuevo", nombre.c_str());
+    usuario->setPass(clave.c_str());
+    usuario->setMail(correo.c_str());
+    HacerPeticion::peticion(usuario->serialize(), this, &Alertas::repuestaUsuarioServidor);
+}
+
+void Alertas::mandarCambioClaveServidor() {
+    const std::string anterior = recortado(campoClaveAnterior);
+    const std::string nueva = recortado(campoClaveNueva);
+    const std::string repetida = recortado(campoRepetirClave);
+    if (anterior.empty() || nueva.empty() || repetida.empty()) {
+        mostrarAlertaAjustesError("ERROR_LOCAL_CAMBIAR_AJUSTES_USU");
+        return;
+    }
+    if (nueva != repetida) {
+        mostrarAlertaAjustesError("ERROR_LOCAL_CLAVES_DISTINTAS");
+        return;
+    }
+    mostrarCargando();
+    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
+    usuario->setAccion(Constantes::ACCION_MODIFICAR_CLAVE);
+    usuario->setIdUsuario(dialogos::idUsuarioGuardado());
+    // The account's own name: the name box may hold an edit not saved yet.
+    usuario->setNombre(BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO).c_str());
+    usuario->setPass(anterior.c_str());
+    usuario->agregarTexto("passNuevo", nueva.c_str());
+    HacerPeticion::peticion(usuario->serialize(), this, &Alertas::repuestaCambioClaveServidor);
+}
+
+// --- replies
+
+void Alertas::repuestaCambioInvitadoPorUsuarioServidor(eng::HttpClient*, const eng::HttpResponse* response) {
+    ocultarCargando();
+    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
+    try {
+        if (!Utilidades::recibirDatos(response, usuario.get(), true)) {
+            eng::log("ERROR controlado %s", usuario->getMensaje());
+            mostrarAlertaAjustesError(usuario->getMensaje());
+            return;
+        }
+    } catch (const char*) {
+        eng::log("ERROR no controlado");
+        mostrarAlertaAjustesError(usuario->getMensaje());
+        return;
+    }
+    // Stored as the server now has it.
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, nombreEnviado);
+    BDLocal::setFalseForKey(BDLocal::BD_LOCAL_SOY_INVITADO);
+    if (panelCuenta.get() && panelCuenta.get() == panelAlerta.get()) cerrarAlerta(1);
+}
+
+void Alertas::repuestaUsuarioServidor(eng::HttpClient*, const eng::HttpResponse* response) {
+    ocultarCargando();
+    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
+    try {
+        if (!Utilidades::recibirDatos(response, usuario.get(), true)) {
+            mostrarAlertaAjustesError(usuario->getMensaje());
+            return;
+        }
+    } catch (const char*) {
+        mostrarAlertaAjustesError(usuario->getMensaje());
+        return;
+    }
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, nombreEnviado);
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO, correoEnviado);
+    mostrarAlertaAjustesError("MAIL_CAMBIADO");
+}
+
+void Alertas::repuestaCambioClaveServidor(eng::HttpClient*, const eng::HttpResponse* response) {
+    ocultarCargando();
+    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
+    try {
+        if (!Utilidades::recibirDatos(response, usuario.get(), true)) {
+            eng::log("ERROR controlado %s", usuario->getMensaje());
+            mostrarAlertaAjustesError(usuario->getMensaje());
+            return;
+        }
+    } catch (const char*) {
+        eng::log("ERROR no controlado");
+        mostrarAlertaAjustesError(usuario->getMensaje());
+        return;
+    }
+    mostrarAlertaAjustesError("CLAVE_CAMBIADA");
+}

@@ -1,0 +1,117 @@
+// Inviting social-network friends to the game.
+#include "core/ImagenFB.h"
+#include "core/Sonidos.h"
+#include "core/Utilidades.h"
+#include "eng/base/Context.h"
+#include "eng/base/Log.h"
+#include "eng/bridge/Bridge.h"
+#include "eng/input/EventDispatcher.h"
+#include "eng/input/Touch.h"
+#include "eng/ui/Button.h"
+#include "eng/ui/CheckBox.h"
+#include "screens/base/Alertas.h"
+#include "screens/base/AlertasNuevaPartidaPiezas.h"
+
+namespace {
+
+constexpr int kTagCheck = 10;
+
+} // namespace
+
+void Alertas::mostrarAlertaInvitarAmigos() {
+    mostrarCargando();
+    piezas::puente().addHandler(
+        "invitablesFBSelectors", "invitablesFB", this,
+        [this](eng::Ref* nodo, const eng::Value& valor) { recibirListaAmigosInvitables(nodo, valor); });
+    piezas::puente().send("invitablesFB");
+}
+
+void Alertas::recibirListaAmigosInvitables(eng::Ref*, const eng::Value& valor) {
+    ocultarCargando();
+    if (valor.getType() != eng::Value::Type::Map) return;
+    if (hayPopup) return;
+
+    listenerTocarBt();
+    hayPopup = true;
+    eng::Layer* panel = piezas::marco(*this, Utilidades::obtenerCadenaIdioma("amigos_fb"), 40, {260, 765},
+                                      listenerBotones.get(), true);
+
+    eng::Sprite* invitar = piezas::imagen(panel, "bt_verde.png", {240, 100});
+    if (invitar) invitar->setName("btInvitar");
+    btInvitar = invitar;
+    piezas::texto(panel, Utilidades::obtenerCadenaIdioma("INVITAR"), 32, {240, 110});
+
+    eng::ui::ListView* lista = piezas::lista(panel, {480, 540}, {0, 160}, "listaUsuarios");
+    listaUsuarios = lista;
+    piezas::imagen(panel, "pie.png", {240, 150});
+    amigosListados.clear();
+
+    const eng::ValueVector& amigos = piezas::listaDe(valor, "amigos");
+    for (std::size_t i = 0; i < amigos.size(); ++i) {
+        const eng::ValueMap& entrada = amigos[i].asValueMap();
+        const std::string id = piezas::textoDe(entrada, "id");
+        const std::string nombre = piezas::textoDe(entrada, "name");
+        const std::string foto = piezas::textoDe(entrada, "picture");
+        eng::log("amigos value #%d: %s nombre %s, picture %s", static_cast<int>(i), id.c_str(),
+                 nombre.c_str(), foto.c_str());
+        auto amigo = eng::RefPtr<Amigo>::adopt(new Amigo(0, nombre));
+        amigo->idFB = id;
+        amigo->invitar = true;
+        amigosListados.push_back(amigo);
+
+        eng::ui::Button* fila = piezas::fila(lista, nombre, false);
+        if (!fila) continue;
+        if (eng::ui::CheckBox* marca = eng::ui::CheckBox::create("bt_check_off.png", "bt_check_on.png")) {
+            marca->setContentSize({50, 50});
+            marca->setPosition(430, 40);
+            marca->setName(id);
+            marca->setTag(kTagCheck);
+            marca->setSelected(true);
+            fila->addChild(marca);
+        }
+        if (ImagenFB* imagen = ImagenFB::crear("user.jpg")) {
+            eng::log("pone imagen %s", foto.c_str());
+            imagen->setScale(1.1f);
+            imagen->setPosition(50, 40);
+            fila->addChild(imagen);
+            imagen->cargar(foto, false, "");
+        }
+    }
+    if (amigos.empty()) piezas::filaAviso(lista, Utilidades::obtenerCadenaIdioma("error_buscar_amigos"));
+
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listener(eng::EventListenerTouchOneByOne::create());
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
+        eng::Node* nodo = event->getCurrentTarget();
+        if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
+        Sonidos::sonarPulsarBoton();
+        eng::ui::ListView* filas = listaUsuarios.get();
+        if (!filas || filas->getItemCount() == 0) return true;
+        Utilidades::trackGoogleAnalytics("INVITAR AMIGOS");
+        eng::ValueVector ids;
+        for (eng::Node* f : filas->getItems()) {
+            auto* marca = dynamic_cast<eng::ui::CheckBox*>(f->getChildByTag(kTagCheck));
+            if (!marca || !marca->isSelected()) continue;
+            ids.emplace_back(marca->getName());
+            eng::log("seleccionado %s", marca->getName().c_str());
+        }
+        eng::ValueMap peticion;
+        peticion["mensaje"] = Utilidades::obtenerCadenaIdioma("COMPARTIR_JUEGO");
+        peticion["data"] = "5";
+        peticion["ids"] = std::move(ids);
+        piezas::puente().addHandler("AlertarSelectors", "peticionMandada", this,
+                                    [this](eng::Ref* n, const eng::Value& v) { peticionMandada(n, v); });
+        piezas::puente().send("sendRequestDialog", eng::Value(std::move(peticion)));
+        return true;
+    };
+    ponerListener(invitar, listener.get());
+    ponerFondoAlerta();
+}
+
+void Alertas::peticionMandada(eng::Ref*, const eng::Value&) {
+    // Only the invitation dialog closes here: by now another dialog may be up.
+    eng::Sprite* invitar = btInvitar.get();
+    eng::Layer* panel = panelAlerta.get();
+    if (!invitar || !panel || !panel->isAncestorOf(invitar)) return;
+    cerrarAlerta(1, 0.2f, false);
+}
