@@ -79,7 +79,7 @@ TEST(TableroLetras, ConsonanteQueNoEstaMarcaElFallo) {
     ASSERT_TRUE(p.h.tap("consonante_s"));
     EXPECT_EQ(t->tiradas, std::vector<int>{0});
     p.h.advance(0.1);
-    EXPECT_EQ(t->marcasTirada[0]->getColor(), eng::Color3B(166, 166, 166));
+    EXPECT_EQ(t->marcasTirada[0]->getColor(), (eng::Color3B{166, 166, 166}));
     p.h.advance(0.65);
     EXPECT_EQ(p.h.find("errorLetra"), nullptr);
     p.h.advance(0.1);

@@ -193,14 +193,14 @@ TEST(TableroPantalla, MarcasDeTirada) {
     p.h.frame();
     EXPECT_TRUE(t->marcasTirada[0]->isVisible());
     EXPECT_EQ(TableroPrueba::cara(t->marcasTirada[0]), "letra_grande_r.png");
-    EXPECT_EQ(t->marcasTirada[0]->getColor(), eng::Color3B(255, 255, 255));
+    EXPECT_EQ(t->marcasTirada[0]->getColor(), (eng::Color3B{255, 255, 255}));
     EXPECT_FLOAT_EQ(t->marcasTirada[0]->getScale(), 0.7f);
 
     t->numTirada = 2;
     t->ponerLetraPeque('x', false);
     p.h.frame();
     EXPECT_TRUE(t->marcasTirada[1]->isVisible());
-    EXPECT_EQ(t->marcasTirada[1]->getColor(), eng::Color3B(166, 166, 166));
+    EXPECT_EQ(t->marcasTirada[1]->getColor(), (eng::Color3B{166, 166, 166}));
 
     t->numTirada = 4;
     t->ponerLetraPeque('z', true);
