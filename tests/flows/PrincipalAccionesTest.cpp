@@ -155,12 +155,22 @@ TEST(PrincipalAcciones, ElChatDeUnaFilaSeApagaAlAbrirlo) {
     EXPECT_NE(ruta.find("bt_chat_off.png"), std::string::npos) << ruta;
 }
 
-TEST(PrincipalAcciones, LaFilaDeNuevaPartidaAbreSuDialogo) {
-    ConLista e(ListaJson{});
+TEST(PrincipalAcciones, UnaPartidaNuevaDelDialogoMuestraSuListaDesdeLaPrimeraPagina) {
+    ListaJson l;
+    l.mias = partidas(31, "m");
+    ConLista e(l);
+    ASSERT_TRUE(e.h.tap(e.pantalla().flechaDerecha.get()));
+    ASSERT_EQ(e.pantalla().paginaActual, 1);
     ASSERT_TRUE(e.h.tap(e.pantalla().botonNuevaPartida.get()));
-    EXPECT_TRUE(e.hayDialogo());
-    // The list below does not take the same tap.
-    EXPECT_TRUE(e.destinos.empty());
+    ASSERT_TRUE(e.hayDialogo());
+    ASSERT_TRUE(e.h.tap("btAleatorio"));
+    e.h.advance(0.3);
+    ListaJson nueva;
+    nueva.mias = partidas(2, "nueva");
+    e.responder("partida_aleatoria", nueva.json());
+    EXPECT_EQ(e.filas(), (Nombres{"nueva0", "nueva1"}));
+    EXPECT_EQ(e.pantalla().paginaActual, 0);
+    EXPECT_FALSE(e.visible(e.pantalla().flechaDerecha));
 }
 
 // --- the back key
