@@ -2,6 +2,8 @@
 
 #include "board/PantallaTablero.h"
 #include "eng/base/Log.h"
+#include "live/PantallaPartidaAuto.h"
+#include "live/PantallaPartidaLive.h"
 #include "screens/PantallaEntrada.h"
 #include "screens/PantallaLogin.h"
 #include "screens/PantallaNuevoUsuario.h"
@@ -31,6 +33,14 @@ const char* nombrePantalla(Pantalla pantalla) {
         return "PantallaPanelRes";
     case Pantalla::Tablero:
         return "PantallaTablero";
+    case Pantalla::PartidaLive:
+        return "PantallaPartidaLive";
+    case Pantalla::PartidaAuto:
+        return "PantallaPartidaAuto";
+    case Pantalla::TableroLive:
+        return "PantallaTableroLive";
+    case Pantalla::TableroAuto:
+        return "PantallaTableroAuto";
     }
     return "?";
 }
@@ -80,4 +90,10 @@ void registrarPantallasDelJuego(TablaPantallas& tabla) {
                     [](const DestinoPantalla&) { return PantallaPrincipal::createScene(); });
     tabla.registrar(Pantalla::Terminadas,
                     [](const DestinoPantalla&) { return PantallaTerminadas::createScene(false); });
+    tabla.registrar(Pantalla::PartidaLive, [](const DestinoPantalla& d) {
+        return d.partidaLive ? PantallaPartidaLive::createScene(d.partidaLive) : nullptr;
+    });
+    tabla.registrar(Pantalla::PartidaAuto, [](const DestinoPantalla& d) {
+        return d.partidaLive ? PantallaPartidaAuto::createScene(d.partidaLive) : nullptr;
+    });
 }

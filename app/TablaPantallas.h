@@ -11,6 +11,7 @@ namespace eng {
 class Scene;
 }
 class DatosPartida;
+class PartidaLive;
 
 // Every screen another screen can open. The game moves on by replacing the
 // running scene with a new one made here, so this table is the one place that
@@ -25,6 +26,11 @@ enum class Pantalla {
     Terminadas,
     PanelRes,
     Tablero,
+    // The lobbies and boards of live and automatic-opponent matches.
+    PartidaLive,
+    PartidaAuto,
+    TableroLive,
+    TableroAuto,
 };
 
 const char* nombrePantalla(Pantalla pantalla);
@@ -35,6 +41,8 @@ struct DestinoPantalla {
     Pantalla pantalla = Pantalla::Principal;
     std::string idPartida;
     DatosPartida* partida = nullptr;
+    // The match record of a lobby or a match board.
+    PartidaLive* partidaLive = nullptr;
 };
 
 // The factories of the screens, per engine. The game's table is filled by

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 
+#include "app/TablaPantallas.h"
 #include "core/BDLocal.h"
 #include "core/Constantes.h"
 #include "core/HacerPeticion.h"
@@ -9,6 +10,7 @@
 #include "eng/base/Log.h"
 #include "eng/base/Ref.h"
 #include "eng/base/Seams.h"
+#include "eng/scene/Director.h"
 #include "live/OponentesAuto.h"
 #include "live/PartidaLive.h"
 #include "screens/base/PantallaBase.h"
@@ -55,6 +57,14 @@ eng::RefPtr<PartidaLive> recibirPartida(PantallaBase* pantalla, const eng::HttpR
     return nullptr;
 }
 
+// The lobby takes its own reference on the record.
+void abrirLobby(Pantalla lobby, PartidaLive* partida) {
+    DestinoPantalla destino{lobby, {}, nullptr};
+    destino.partidaLive = partida;
+    if (eng::Scene* escena = TablaPantallas::actual().crear(destino))
+        eng::Director::getInstance()->replaceScene(escena);
+}
+
 } // namespace
 
 void PantallaBase::crearPartida(int idUsuario, const char* nombre, const char* idFB) {
@@ -99,11 +109,11 @@ void PantallaBase::crearPartidaAuto(eng::Node*) {
 }
 
 void PantallaBase::recibirPaneles(eng::HttpClient*, const eng::HttpResponse* response) {
-    // The match lobbies are not in the game yet: an accepted match goes no
-    // further than the record.
-    recibirPartida(this, response, peticionPartidaLive, &PantallaBase::recibirPaneles);
+    if (auto partida = recibirPartida(this, response, peticionPartidaLive, &PantallaBase::recibirPaneles))
+        abrirLobby(Pantalla::PartidaLive, partida.get());
 }
 
 void PantallaBase::recibirPanelesAuto(eng::HttpClient*, const eng::HttpResponse* response) {
-    recibirPartida(this, response, peticionPartidaAuto, &PantallaBase::recibirPanelesAuto);
+    if (auto partida = recibirPartida(this, response, peticionPartidaAuto, &PantallaBase::recibirPanelesAuto))
+        abrirLobby(Pantalla::PartidaAuto, partida.get());
 }

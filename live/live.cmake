@@ -1,10 +1,14 @@
-# Live and automatic-opponent matches: the match record, the starters and the
-# holder of the real-time service.
+# Live and automatic-opponent matches: the match record, the starters, the
+# lobbies and the holder of the real-time service.
 
 target_sources(zorvel_game PRIVATE
     live/ConstantesTiempoReal.cpp
+    live/LobbyPartida.cpp
     live/ObjPhoton.cpp
     live/PantallaBaseCrearPartida.cpp
+    live/PantallaJuegoBase.cpp
+    live/PantallaPartidaAuto.cpp
+    live/PantallaPartidaLive.cpp
     live/PartidaLive.cpp)
 
 # Application id of the real-time service. Each deployment registers its own

@@ -2,49 +2,42 @@
 
 #include "core/BaseBean.h"
 #include "core/ReglasLectura.h"
+#include "core/Usuario.h"
 #include "core/Utilidades.h"
-#include "eng/base/Log.h"
-#include "eng/media/Label.h"
-#include "eng/media/Sprite.h"
-#include "eng/scene/Director.h"
-#include "eng/scene/Scene.h"
+#include "eng/base/Ref.h"
+#include "screens/base/Piezas.h"
 
 namespace cuenta {
 
 eng::Label* etiqueta(eng::Node* padre, const std::string& clave, float tamano, eng::Vec2 posicion,
                      eng::Size caja, eng::TextHAlignment horizontal, eng::TextVAlignment vertical,
                      eng::Color4B color) {
-    eng::Label* label = eng::Label::createWithTTF(Utilidades::obtenerCadenaIdioma(clave), FUENTE, tamano,
-                                                  caja, horizontal, vertical);
-    if (!label) return nullptr;
-    label->setTextColor(color);
-    label->setPosition(posicion);
-    padre->addChild(label, 0);
-    return label;
-}
-
-eng::Sprite* imagen(eng::Node* padre, const std::string& fichero, eng::Vec2 posicion) {
-    eng::Sprite* sprite = eng::Sprite::create(fichero);
-    if (!sprite) {
-        eng::log("sin imagen %s", fichero.c_str());
-        return nullptr;
-    }
-    sprite->setPosition(posicion);
-    padre->addChild(sprite, 0);
-    return sprite;
-}
-
-void irA(Pantalla pantalla) {
-    if (eng::Scene* escena = TablaPantallas::actual().crear(pantalla))
-        eng::Director::getInstance()->replaceScene(escena);
-}
-
-std::string textoDe(const BaseBean& respuesta, const char* nombre) {
-    return ReglasLectura::texto(ReglasLectura::miembro(respuesta.getDocument(), nombre));
+    return piezas::texto(padre, piezas::idioma(clave.c_str()), tamano, posicion,
+                         piezas::Estilo{caja, horizontal, vertical, color});
 }
 
 bool tieneCuenta(const BaseBean& respuesta) {
     return ReglasLectura::miembro(respuesta.getDocument(), "idUsuario") && respuesta.getIdUsuario() > 0;
+}
+
+bool leerCuenta(const eng::HttpResponse* response, Usuario& respuesta, const char*& aviso) {
+    try {
+        Utilidades::recibirDatos(response, &respuesta, true);
+        if (tieneCuenta(respuesta)) return true;
+    } catch (const char*) {}
+    aviso = respuesta.getCorrecto() ? "ERROR_CONEXION" : respuesta.getMensaje();
+    return false;
+}
+
+std::string peticionCuenta(const std::string& nombre, const std::string& pass, const std::string* mail,
+                           const char* accion) {
+    auto registro = eng::RefPtr<Usuario>::adopt(new Usuario());
+    registro->setNombre(nombre.c_str());
+    registro->setPass(pass.c_str());
+    if (mail) registro->setMail(mail->c_str());
+    registro->setOs("android");
+    registro->setAccion(accion);
+    return registro->serialize();
 }
 
 } // namespace cuenta

@@ -2,22 +2,22 @@
 
 #include <string>
 
-#include "app/TablaPantallas.h"
 #include "eng/base/Types.h"
 #include "eng/media/TextAlignment.h"
 
 namespace eng {
 class Label;
 class Node;
-class Sprite;
+struct HttpResponse;
 } // namespace eng
 class BaseBean;
+class Usuario;
 
-// Pieces the account screens share: their labels and images, the way on to
-// another screen, and what a log-in reply must hold.
+// Pieces the account screens share: their labels of looked-up texts and what
+// a log-in reply must hold. Images, replies' texts and the way on to another
+// screen are the shared pieces of screens/base/Piezas.h.
 namespace cuenta {
 
-inline constexpr const char* FUENTE = "Arial Rounded MT Bold.ttf";
 // Silent resends of a log-in or account request before the alert.
 inline constexpr int MAX_REENVIOS = 20;
 
@@ -26,17 +26,18 @@ inline constexpr int MAX_REENVIOS = 20;
 eng::Label* etiqueta(eng::Node* padre, const std::string& clave, float tamano, eng::Vec2 posicion,
                      eng::Size caja, eng::TextHAlignment horizontal, eng::TextVAlignment vertical,
                      eng::Color4B color);
-// A sprite of an image file on `padre`; nullptr (logged, nothing added) when missing.
-eng::Sprite* imagen(eng::Node* padre, const std::string& fichero, eng::Vec2 posicion);
 
-// Replaces the running scene, without a transition, with a new screen; the
-// running one stays when the table cannot make it.
-void irA(Pantalla pantalla);
-
-// A text member of the reply; empty when it is missing or no text.
-std::string textoDe(const BaseBean& respuesta, const char* nombre);
 // The account an accepted log-in reply names. A reply without a positive user
 // id names none: storing it would leave the player signed in to nothing.
 bool tieneCuenta(const BaseBean& respuesta);
+// Reads the reply of a log-in or account request into `respuesta`. True when
+// it names an account; otherwise `aviso` holds the alert's text: the
+// server's message for a refusal, "ERROR_CONEXION" for anything else.
+bool leerCuenta(const eng::HttpResponse* response, Usuario& respuesta, const char*& aviso);
+
+// The body of a log-in or sign-up request of the account `nombre` / `pass`
+// (and `mail`, when given) from this device.
+std::string peticionCuenta(const std::string& nombre, const std::string& pass, const std::string* mail,
+                           const char* accion);
 
 } // namespace cuenta

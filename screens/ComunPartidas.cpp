@@ -1,52 +1,31 @@
 #include "screens/ComunPartidas.h"
 
-#include "core/Constantes.h"
+#include "core/BDLocal.h"
 #include "core/ImagenFB.h"
+#include "core/PublicidadAdmob.h"
 #include "core/Utilidades.h"
 #include "eng/base/Log.h"
-#include "eng/media/Label.h"
 #include "eng/media/Sprite.h"
-#include "eng/scene/Director.h"
-#include "eng/scene/Scene.h"
+#include "screens/base/Alertas.h"
+#include "screens/base/Piezas.h"
 
 namespace comun {
-
-std::string direccionFotoPerfil(const std::string& idFB) {
-    // The pictures are served by the social network's own host.
-    const std::string pagina = Constantes::URL_FACEBOOK;
-    const std::string::size_type finHost = pagina.find('/', pagina.find("://") + 3);
-    return pagina.substr(0, finHost) + "/" + idFB + "/picture?type=square&width=85&height=85";
-}
 
 eng::Label* etiqueta(eng::Node* padre, const std::string& texto, const char* fuente, float tamano,
                      eng::Vec2 posicion, eng::Size caja, eng::TextHAlignment alineacion, eng::Color4B color,
                      int z) {
-    eng::Label* label =
-        eng::Label::createWithTTF(texto, fuente, tamano, caja, alineacion, eng::TextVAlignment::Center);
-    if (!label) return nullptr;
-    label->setTextColor(color);
-    label->setPosition(posicion);
-    if (padre) padre->addChild(label, z);
-    return label;
+    return piezas::texto(padre, texto, tamano, posicion,
+                         piezas::Estilo{caja, alineacion, eng::TextVAlignment::Center, color, fuente}, z);
 }
 
-eng::Sprite* imagen(eng::Node* padre, const std::string& fichero, eng::Vec2 posicion, int z) {
-    eng::Sprite* sprite = eng::Sprite::create(fichero);
-    if (!sprite) return nullptr;
-    sprite->setPosition(posicion);
-    if (padre) padre->addChild(sprite, z);
-    return sprite;
-}
-
-eng::Sprite* imagenDePlist(eng::Node* padre, const std::string& nombre, eng::Vec2 posicion, int z) {
-    eng::Sprite* sprite = Utilidades::createImgDePlist(nombre);
-    if (!sprite) {
-        eng::log("sin imagen %s", nombre.c_str());
-        return nullptr;
+void compartir(Alertas& pantalla) {
+    if (!BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB).empty()) {
+        PublicidadAdmob::quitarPublicidadBanner();
+        piezas::imagen(&pantalla, "cabecera_texto.png", {240, 95});
+        pantalla.capturarParaCompartir();
+    } else {
+        pantalla.loginFB();
     }
-    sprite->setPosition(posicion);
-    if (padre) padre->addChild(sprite, z);
-    return sprite;
 }
 
 int sumaPuntos(const std::vector<int>& puntos, int rondas) {
@@ -56,19 +35,12 @@ int sumaPuntos(const std::vector<int>& puntos, int rondas) {
     return suma;
 }
 
-bool irA(const DestinoPantalla& destino) {
-    eng::Scene* escena = TablaPantallas::actual().crear(destino);
-    if (!escena) return false;
-    eng::Director::getInstance()->replaceScene(escena);
-    return true;
-}
-
 void ponerAvatar(eng::Node* padre, const std::string& idFB, const std::string& nombre,
                  const std::string& placeholder, const std::string& marco, eng::Vec2 posicion,
                  eng::Vec2 posMarco, float escalaFoto, float escalaMarco, float escalaLetra) {
     if (!padre) return;
     if (!idFB.empty()) {
-        const std::string direccion = direccionFotoPerfil(idFB);
+        const std::string direccion = piezas::fotoRedSocial(idFB);
         eng::log("pone imagen %s", direccion.c_str());
         if (ImagenFB* foto = ImagenFB::crear(placeholder)) {
             foto->setPosition(posicion);
@@ -76,7 +48,7 @@ void ponerAvatar(eng::Node* padre, const std::string& idFB, const std::string& n
             padre->addChild(foto);
             foto->cargar(direccion, true, "");
         }
-        if (eng::Sprite* m = imagenDePlist(padre, marco, posMarco)) m->setScale(escalaMarco);
+        if (eng::Sprite* m = piezas::imagenDePlist(padre, marco, posMarco)) m->setScale(escalaMarco);
         return;
     }
     if (eng::Sprite* letra = Utilidades::obtenerImagenLetra(nombre)) {

@@ -17,10 +17,9 @@
 #include "eng/media/Sprite.h"
 #include "eng/scene/Director.h"
 #include "screens/ComunCuenta.h"
+#include "screens/base/Piezas.h"
 
 namespace {
-
-eng::Bridge& bridge() { return eng::Context::current().get<eng::Bridge>(); }
 
 std::string textoDeMapa(const eng::ValueMap& mapa, const char* clave) {
     auto it = mapa.find(clave);
@@ -74,23 +73,23 @@ bool PantallaEntrada::init() {
 }
 
 void PantallaEntrada::ponerPantalla() {
-    cuenta::imagen(this, "fondo.jpg", {240, 400});
-    cuenta::imagen(this, "cabecera.jpg", {240, 762});
-    cuenta::imagen(this, "cabecera_texto.png", {240, 762});
-    if (eng::Sprite* pie = cuenta::imagen(this, "pie.png", {240, 710})) pie->setRotation(180);
+    piezas::imagen(this, "fondo.jpg", {240, 400});
+    piezas::imagen(this, "cabecera.jpg", {240, 762});
+    piezas::imagen(this, "cabecera_texto.png", {240, 762});
+    if (eng::Sprite* pie = piezas::imagen(this, "pie.png", {240, 710})) pie->setRotation(180);
     ponerFila("filaFB", 650, "ico_fb.png", "texto_login_fb", 655);
     ponerFila("filaCrear", 550, "bt_ajuste_usuario.png", "texto_crear", 555);
     ponerFila("filaInvitado", 450, "ico_invitado.png", "texto_invitado", 455);
     ponerFila("filaAcceder", 350, "ico_login.png", "texto_acceder", 365);
     cuenta::etiqueta(this, "utilizar_usu_quen", 20, {270, 330}, {320, 100}, eng::TextHAlignment::Left,
                      eng::TextVAlignment::Center, eng::Color4B(eng::Color3B::RED));
-    cuenta::imagen(this, "pie.png", {240, 295});
+    piezas::imagen(this, "pie.png", {240, 295});
 }
 
 void PantallaEntrada::ponerFila(const char* nombre, float y, const char* icono, const char* clave,
                                 float yTexto) {
-    if (eng::Sprite* fila = cuenta::imagen(this, "sec.png", {240, y})) fila->setName(nombre);
-    cuenta::imagen(this, icono, {55, y + 5});
+    if (eng::Sprite* fila = piezas::imagen(this, "sec.png", {240, y})) fila->setName(nombre);
+    piezas::imagen(this, icono, {55, y + 5});
     cuenta::etiqueta(this, clave, 28, {270, yTexto}, {320, 50}, eng::TextHAlignment::Left,
                      eng::TextVAlignment::Top, eng::Color4B::BLACK);
 }
@@ -101,9 +100,9 @@ bool PantallaEntrada::tocarFila(eng::Touch* touch, eng::Event* event) {
     Sonidos::sonarPulsarBoton();
     const std::string& nombre = fila->getName();
     if (nombre == "filaAcceder") {
-        cuenta::irA(Pantalla::Login);
+        piezas::irA(Pantalla::Login);
     } else if (nombre == "filaCrear") {
-        cuenta::irA(Pantalla::NuevoUsuario);
+        piezas::irA(Pantalla::NuevoUsuario);
     } else if (nombre == "filaInvitado") {
         pedirInvitado();
     } else if (nombre == "filaFB") {
@@ -125,22 +124,19 @@ void PantallaEntrada::pedirInvitado() {
 void PantallaEntrada::recibirLoginInvitado(eng::HttpClient*, const eng::HttpResponse* response) {
     ocultarCargando();
     auto respuesta = eng::RefPtr<Usuario>::adopt(new Usuario());
-    try {
-        Utilidades::recibirDatos(response, respuesta.get(), true);
-        if (!cuenta::tieneCuenta(*respuesta)) throw "ERROR_CONEXION";
-    } catch (const char*) {
-        const char* aviso = respuesta->getCorrecto() ? "ERROR_CONEXION" : respuesta->getMensaje();
+    const char* aviso = nullptr;
+    if (!cuenta::leerCuenta(response, *respuesta, aviso)) {
         reenviarOAvisar(cuenta::MAX_REENVIOS, peticionInvitado(), this,
                         &PantallaEntrada::recibirLoginInvitado, aviso);
         return;
     }
-    const std::string nombre = cuenta::textoDe(*respuesta, "nombre");
+    const std::string nombre = piezas::textoDe(*respuesta, "nombre");
     eng::log("idUsuario %d nombre %s ", respuesta->getIdUsuario(), nombre.c_str());
     BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, respuesta->getIdUsuario());
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, nombre);
     BDLocal::setTrueForKey(BDLocal::BD_LOCAL_SOY_INVITADO);
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, respuesta->getToken());
-    cuenta::irA(Pantalla::Principal);
+    piezas::irA(Pantalla::Principal);
 }
 
 // --- social log-in
@@ -149,15 +145,17 @@ void PantallaEntrada::loginFB() {
     mostrarCargando();
     Constantes::LOGANDO_FB = true;
     esperandoFB = true;
-    bridge().addHandler(GRUPO_FB, "loginFBCompleto", this,
-                        [this](eng::Ref* nodo, const eng::Value& valor) { loginFBCompleto(nodo, valor); });
-    bridge().addHandler(GRUPO_FB, "loginFBError", this,
-                        [this](eng::Ref* nodo, const eng::Value& valor) { loginFBError(nodo, valor); });
-    bridge().send("loginFB");
+    piezas::puente().addHandler(
+        GRUPO_FB, "loginFBCompleto", this,
+        [this](eng::Ref* nodo, const eng::Value& valor) { loginFBCompleto(nodo, valor); });
+    piezas::puente().addHandler(
+        GRUPO_FB, "loginFBError", this,
+        [this](eng::Ref* nodo, const eng::Value& valor) { loginFBError(nodo, valor); });
+    piezas::puente().send("loginFB");
 }
 
 void PantallaEntrada::terminarLoginFB() {
-    bridge().removeGroup(GRUPO_FB, this);
+    piezas::puente().removeGroup(GRUPO_FB, this);
     Constantes::LOGANDO_FB = false;
     esperandoFB = false;
 }
@@ -209,13 +207,13 @@ void PantallaEntrada::recivirLoginFBCompleto(eng::HttpClient*, const eng::HttpRe
         mostrarAlerta(Utilidades::obtenerCadenaIdioma(mensaje).c_str(), "", "");
         return;
     }
-    const std::string nombre = cuenta::textoDe(*respuesta, "nombre");
+    const std::string nombre = piezas::textoDe(*respuesta, "nombre");
     eng::log("idUsuario %d nombre %s ", respuesta->getIdUsuario(), nombre.c_str());
     BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, respuesta->getIdUsuario());
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, nombre);
-    BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, cuenta::textoDe(*respuesta, "idFB"));
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, piezas::textoDe(*respuesta, "idFB"));
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, respuesta->getToken());
     BDLocal::setTrueForKey(BDLocal::BD_LOCAL_MOSTRAR_AMIGOS_QUENBRIX);
     eng::log("va a la principal");
-    cuenta::irA(Pantalla::Principal);
+    piezas::irA(Pantalla::Principal);
 }

@@ -10,25 +10,22 @@
 #include "eng/scene/Director.h"
 #include "eng/ui/EditBox.h"
 #include "screens/ComunCuenta.h"
+#include "screens/base/Piezas.h"
 
-namespace {
-
-eng::EventDispatcher& eventos() { return eng::Director::getInstance()->getEventDispatcher(); }
-
-} // namespace
+namespace {} // namespace
 
 void PantallaFormulario::ponerMarco(const char* titulo, eng::Vec2 posicionTitulo) {
-    cuenta::imagen(this, "cabecera.jpg", {240, 762});
+    piezas::imagen(this, "cabecera.jpg", {240, 762});
     cuenta::etiqueta(this, titulo, 36, posicionTitulo, {0, 0}, eng::TextHAlignment::Center,
                      eng::TextVAlignment::Top, eng::Color4B::WHITE);
-    eng::Sprite* volver = cuenta::imagen(this, "ico_volver.png", {40, 762});
+    eng::Sprite* volver = piezas::imagen(this, "ico_volver.png", {40, 762});
     if (volver) volver->setName("icoVolver");
     btAtras = volver;
-    if (eng::Sprite* pie = cuenta::imagen(this, "pie.png", {240, 705})) pie->setRotation(180);
+    if (eng::Sprite* pie = piezas::imagen(this, "pie.png", {240, 705})) pie->setRotation(180);
     auto* panel = eng::LayerColor::create(eng::Color4B(240, 240, 225, 255), 458, 580);
     panel->setPosition(11, 115);
     addChild(panel, 0);
-    cuenta::imagen(this, "pie.png", {240, 110});
+    piezas::imagen(this, "pie.png", {240, 110});
 }
 
 eng::Label* PantallaFormulario::ponerEtiqueta(const char* clave, eng::Vec2 posicion) {
@@ -49,7 +46,7 @@ eng::ui::EditBox* PantallaFormulario::ponerCampo(const char* nombre, const char*
 
 eng::Sprite* PantallaFormulario::ponerBoton(const char* nombre, const char* imagen, const char* clave,
                                             float tamano, eng::Vec2 posicion) {
-    eng::Sprite* boton = cuenta::imagen(this, imagen, posicion);
+    eng::Sprite* boton = piezas::imagen(this, imagen, posicion);
     if (!boton) return nullptr;
     boton->setName(nombre);
     const float centro = boton->getContentSize().width / 2;
@@ -63,7 +60,7 @@ void PantallaFormulario::ponerToques(const std::vector<eng::Node*>& botones) {
     toque->setSwallowTouches(true);
     toque->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return tocar(t, e); };
     for (eng::Node* boton : botones)
-        if (boton) eventos().addEventListenerWithSceneGraphPriority(toque->clone(), boton);
+        if (boton) piezas::eventos().addEventListenerWithSceneGraphPriority(toque->clone(), boton);
 }
 
 bool PantallaFormulario::tocar(eng::Touch* touch, eng::Event* event) {
@@ -79,9 +76,9 @@ bool PantallaFormulario::tocar(eng::Touch* touch, eng::Event* event) {
 void PantallaFormulario::ponerTeclaAtras(Pantalla destino) {
     auto* teclas = eng::EventListenerKeyboard::create();
     teclas->onKeyReleased = [this, destino](eng::KeyCode tecla, eng::Event*) {
-        if (tecla == eng::KeyCode::Back && reglaAtras(true)) cuenta::irA(destino);
+        if (tecla == eng::KeyCode::Back && reglaAtras(true)) piezas::irA(destino);
     };
-    eventos().addEventListenerWithSceneGraphPriority(teclas, this);
+    piezas::eventos().addEventListenerWithSceneGraphPriority(teclas, this);
 }
 
 void PantallaFormulario::mostrarCampos(bool visibles) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/TablaPantallas.h"
+#include "screens/ComunCuenta.h"
 #include "screens/base/Alertas.h"
 
 namespace eng {
@@ -48,6 +50,18 @@ protected:
     // open dialog closes with code 1.
     void ponerTeclaAtras(Pantalla destino);
     void mostrarCampos(bool visibles);
+    // A log-in or account reply naming no account: the request `texto` goes
+    // again, silently, up to the limit; past it the boxes hide under the
+    // alert of `aviso`.
+    template <class T>
+    void reenviarCuenta(const std::string& texto, T* pantalla,
+                        void (T::*metodo)(eng::HttpClient*, const eng::HttpResponse*), const char* aviso) {
+        if (reintentos >= cuenta::MAX_REENVIOS) {
+            ocultarCargando();
+            mostrarCampos(false);
+        }
+        reenviarOAvisar(cuenta::MAX_REENVIOS, texto, pantalla, metodo, aviso);
+    }
     // Hides the boxes and shows the one-button alert of `mensaje`.
     void avisar(const char* mensaje);
 

@@ -10,6 +10,7 @@
 #include "eng/scene/Director.h"
 #include "eng/ui/EditBox.h"
 #include "screens/ComunCuenta.h"
+#include "screens/base/Piezas.h"
 
 eng::Scene* PantallaLogin::createScene() { return PantallaBase::crearEscena<PantallaLogin>(); }
 
@@ -38,21 +39,16 @@ bool PantallaLogin::init() {
 
 void PantallaLogin::pulsar(eng::Node* boton) {
     if (boton == btAtras) {
-        cuenta::irA(Pantalla::Entrada);
+        piezas::irA(Pantalla::Entrada);
     } else if (boton == btRecupera) {
-        cuenta::irA(Pantalla::RecuperarClave);
+        piezas::irA(Pantalla::RecuperarClave);
     } else if (boton == btJugar) {
         entrar();
     }
 }
 
 std::string PantallaLogin::peticionLogin() const {
-    auto registro = eng::RefPtr<Usuario>::adopt(new Usuario());
-    registro->setNombre(nombreEnviado.c_str());
-    registro->setPass(passEnviado.c_str());
-    registro->setOs("android");
-    registro->setAccion(Constantes::ACCION_LOGIN);
-    return registro->serialize();
+    return cuenta::peticionCuenta(nombreEnviado, passEnviado, nullptr, Constantes::ACCION_LOGIN);
 }
 
 void PantallaLogin::entrar() {
@@ -73,21 +69,14 @@ void PantallaLogin::entrar() {
 
 void PantallaLogin::recibirLogin(eng::HttpClient*, const eng::HttpResponse* response) {
     auto respuesta = eng::RefPtr<Usuario>::adopt(new Usuario());
-    try {
-        Utilidades::recibirDatos(response, respuesta.get(), true);
-        if (!cuenta::tieneCuenta(*respuesta)) throw "ERROR_CONEXION";
-    } catch (const char*) {
-        const char* aviso = respuesta->getCorrecto() ? "ERROR_CONEXION" : respuesta->getMensaje();
-        if (reintentos >= cuenta::MAX_REENVIOS) {
-            ocultarCargando();
-            mostrarCampos(false);
-        }
-        reenviarOAvisar(cuenta::MAX_REENVIOS, peticionLogin(), this, &PantallaLogin::recibirLogin, aviso);
+    const char* aviso = nullptr;
+    if (!cuenta::leerCuenta(response, *respuesta, aviso)) {
+        reenviarCuenta(peticionLogin(), this, &PantallaLogin::recibirLogin, aviso);
         return;
     }
     ocultarCargando();
-    const std::string nombre = cuenta::textoDe(*respuesta, "nombre");
-    const std::string mail = cuenta::textoDe(*respuesta, "mail");
+    const std::string nombre = piezas::textoDe(*respuesta, "nombre");
+    const std::string mail = piezas::textoDe(*respuesta, "mail");
     eng::log("id FB = %s", BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB).c_str());
     eng::log("idUsuario %d nombre %s mail %s", respuesta->getIdUsuario(), nombre.c_str(), mail.c_str());
     BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, respuesta->getIdUsuario());
@@ -95,5 +84,5 @@ void PantallaLogin::recibirLogin(eng::HttpClient*, const eng::HttpResponse* resp
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO, mail);
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, respuesta->getToken());
     BDLocal::setTrueForKey(BDLocal::BD_LOCAL_MOSTRAR_AMIGOS_QUENBRIX);
-    cuenta::irA(Pantalla::Principal);
+    piezas::irA(Pantalla::Principal);
 }

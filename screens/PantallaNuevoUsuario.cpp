@@ -10,6 +10,7 @@
 #include "eng/scene/Director.h"
 #include "eng/ui/EditBox.h"
 #include "screens/ComunCuenta.h"
+#include "screens/base/Piezas.h"
 
 namespace {
 
@@ -50,20 +51,15 @@ bool PantallaNuevoUsuario::init() {
 
 void PantallaNuevoUsuario::pulsar(eng::Node* boton) {
     if (boton == btAtras) {
-        cuenta::irA(Pantalla::Entrada);
+        piezas::irA(Pantalla::Entrada);
     } else if (boton == btJugar) {
         crear();
     }
 }
 
 std::string PantallaNuevoUsuario::peticionNuevoUsuario() const {
-    auto registro = eng::RefPtr<Usuario>::adopt(new Usuario());
-    registro->setNombre(nombreEnviado.c_str());
-    registro->setPass(passEnviado.c_str());
-    registro->setMail(mailEnviado.c_str());
-    registro->setOs("android");
-    registro->setAccion(Constantes::ACCION_ALTA_USUARIO_SIN_CORREO);
-    return registro->serialize();
+    return cuenta::peticionCuenta(nombreEnviado, passEnviado, &mailEnviado,
+                                  Constantes::ACCION_ALTA_USUARIO_SIN_CORREO);
 }
 
 void PantallaNuevoUsuario::crear() {
@@ -96,17 +92,9 @@ void PantallaNuevoUsuario::crear() {
 
 void PantallaNuevoUsuario::recibirNuevoUsuario(eng::HttpClient*, const eng::HttpResponse* response) {
     auto respuesta = eng::RefPtr<Usuario>::adopt(new Usuario());
-    try {
-        Utilidades::recibirDatos(response, respuesta.get(), true);
-        if (!cuenta::tieneCuenta(*respuesta)) throw "ERROR_CONEXION";
-    } catch (const char*) {
-        const char* aviso = respuesta->getCorrecto() ? "ERROR_CONEXION" : respuesta->getMensaje();
-        if (reintentos >= cuenta::MAX_REENVIOS) {
-            ocultarCargando();
-            mostrarCampos(false);
-        }
-        reenviarOAvisar(cuenta::MAX_REENVIOS, peticionNuevoUsuario(), this,
-                        &PantallaNuevoUsuario::recibirNuevoUsuario, aviso);
+    const char* aviso = nullptr;
+    if (!cuenta::leerCuenta(response, *respuesta, aviso)) {
+        reenviarCuenta(peticionNuevoUsuario(), this, &PantallaNuevoUsuario::recibirNuevoUsuario, aviso);
         return;
     }
     ocultarCargando();
@@ -117,5 +105,5 @@ void PantallaNuevoUsuario::recibirNuevoUsuario(eng::HttpClient*, const eng::Http
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, nombreEnviado);
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO, Utilidades::trim(mail));
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, respuesta->getToken());
-    cuenta::irA(Pantalla::Principal);
+    piezas::irA(Pantalla::Principal);
 }

@@ -18,6 +18,7 @@
 #include "eng/scene/Director.h"
 #include "eng/scene/Scene.h"
 #include "screens/ComunPartidas.h"
+#include "screens/base/Piezas.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ constexpr const char* kFuente = "Arial Rounded MT Bold.ttf";
 constexpr float kColumnas[10] = {30, 76, 123, 170, 216, 263, 310, 357, 404, 451};
 constexpr float kFilas[4] = {686, 638, 590, 542};
 
-eng::EventDispatcher& eventos() { return eng::Director::getInstance()->getEventDispatcher(); }
 std::string texto(const char* clave) { return Utilidades::obtenerCadenaIdioma(clave); }
 
 // The slot of an even item: its leading decimal digits, 0 without any. Kept
@@ -87,9 +87,9 @@ bool PantallaPanelRes::init(DatosPartida* datos) {
     auto* teclas = eng::EventListenerKeyboard::create();
     // Back to the game screen, whatever is shown.
     teclas->onKeyReleased = [this](eng::KeyCode tecla, eng::Event*) {
-        if (tecla == eng::KeyCode::Back) comun::irA(DestinoPantalla{Pantalla::Partida, {}, partida.get()});
+        if (tecla == eng::KeyCode::Back) piezas::irA(DestinoPantalla{Pantalla::Partida, {}, partida.get()});
     };
-    eventos().addEventListenerWithSceneGraphPriority(teclas, this);
+    piezas::eventos().addEventListenerWithSceneGraphPriority(teclas, this);
     if (eng::TextureCache* cache = eng::TextureCache::getInstance()) cache->removeAllTextures();
     ponerDatosPartida(datos);
     return true;
@@ -102,13 +102,13 @@ void PantallaPanelRes::ponerDatosPartida(DatosPartida* datos) {
     for (float y : kFilas)
         for (float x : kColumnas) posiciones.emplace_back(x, y);
 
-    comun::imagen(this, "fondo_tablero.jpg", {240, 400});
-    comun::imagen(this, "fondo.jpg", {240, 75});
-    eng::Sprite* barra = comun::imagenDePlist(this, "barra_tablero.jpg", {240, 26}, 1);
+    piezas::imagen(this, "fondo_tablero.jpg", {240, 400});
+    piezas::imagen(this, "fondo.jpg", {240, 75});
+    eng::Sprite* barra = piezas::imagenDePlist(this, "barra_tablero.jpg", {240, 26}, 1);
     eng::Node* base = barra ? static_cast<eng::Node*>(barra) : this;
-    btAtras = comun::imagenDePlist(base, "ico_volver_tab.png", {50, 25}, 1);
-    botonCompartir = comun::imagenDePlist(base, "ico_fb_tab.png", {240, 25}, 1);
-    btChat = comun::imagenDePlist(base, "bt_juego_chat_off.png", {430, 25}, 1);
+    btAtras = piezas::imagenDePlist(base, "ico_volver_tab.png", {50, 25}, 1);
+    botonCompartir = piezas::imagenDePlist(base, "ico_fb_tab.png", {240, 25}, 1);
+    btChat = piezas::imagenDePlist(base, "bt_juego_chat_off.png", {430, 25}, 1);
     if (eng::Sprite* atras = btAtras.get()) atras->setName("btAtras");
     if (eng::Sprite* compartir = botonCompartir.get()) compartir->setName("btCompartir");
     if (eng::Sprite* chat = btChat.get()) {
@@ -128,7 +128,7 @@ void PantallaPanelRes::ponerDatosPartida(DatosPartida* datos) {
                        "fondo_avatar_fb_tab_suyo.png", {440, 760}, {440, 763}, 0.8f, 1.f, 0.9f);
     eng::Label* categoria = comun::etiqueta(this, "", kFuente, 26, {240, 500});
     comun::etiqueta(this, texto("perdido_panel"), kFuente, 44, {240, 350}, {420, 200});
-    botonJugar = comun::imagenDePlist(this, "bt_perdido_panel.png", {240, 220});
+    botonJugar = piezas::imagenDePlist(this, "bt_perdido_panel.png", {240, 220});
     if (eng::Sprite* jugar = botonJugar.get()) {
         jugar->setName("botonJugar");
         comun::etiqueta(jugar, texto("jugar"), "Authentic Ratatouille.ttf", 60, {81, 100});
@@ -238,19 +238,13 @@ bool PantallaPanelRes::tocar(eng::Touch* touch, eng::Event* event) {
         if (partida->ronda > 3)
             preguntarRevancha();
         else
-            comun::irA(DestinoPantalla{Pantalla::Tablero, {}, partida.get()});
+            piezas::irA(DestinoPantalla{Pantalla::Tablero, {}, partida.get()});
     } else if (nodo == btAtras) {
-        comun::irA(Pantalla::Principal);
+        piezas::irA(Pantalla::Principal);
     } else if (nodo == btChat) {
         if (nodo->isVisible()) mostrarChat(partida->idContrincante);
     } else if (nodo == botonCompartir) {
-        if (!BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB).empty()) {
-            PublicidadAdmob::quitarPublicidadBanner();
-            comun::imagen(this, "cabecera_texto.png", {240, 95});
-            capturarParaCompartir();
-        } else {
-            loginFB();
-        }
+        comun::compartir(*this);
     }
     return true;
 }
@@ -302,7 +296,7 @@ void PantallaPanelRes::recibirNuevaPartida(eng::HttpClient*, const eng::HttpResp
     try {
         if (!Utilidades::recibirDatos(response, respuesta.get(), true)) return;
         eng::RefPtr<DatosPartida> nueva = Partidas::getDatosListas(respuesta->getDocument());
-        comun::irA(DestinoPantalla{Pantalla::Tablero, {}, nueva.get()});
+        piezas::irA(DestinoPantalla{Pantalla::Tablero, {}, nueva.get()});
     } catch (const char* mensaje) { mostrarAlerta(mensaje, "", ""); }
 }
 
@@ -310,6 +304,6 @@ void PantallaPanelRes::recibirFinPartida(eng::HttpClient*, const eng::HttpRespon
     ocultarCargando();
     auto respuesta = eng::RefPtr<Partidas>::adopt(new Partidas());
     try {
-        if (Utilidades::recibirDatos(response, respuesta.get(), true)) comun::irA(Pantalla::Principal);
+        if (Utilidades::recibirDatos(response, respuesta.get(), true)) piezas::irA(Pantalla::Principal);
     } catch (const char* mensaje) { mostrarAlerta(mensaje, "", ""); }
 }

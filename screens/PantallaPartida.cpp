@@ -22,15 +22,14 @@
 #include "eng/scene/Director.h"
 #include "eng/scene/Scene.h"
 #include "screens/ComunPartidas.h"
+#include "screens/base/Piezas.h"
+#include "screens/base/PublicidadCompleta.h"
 
 namespace {
 
-// Action tag of the wait for the Java side's answer to an advertisement.
-constexpr int TAG_ESPERA_PUBLI = 4107;
-
-eng::Bridge& bridge() { return eng::Context::current().get<eng::Bridge>(); }
-eng::EventDispatcher& eventos() { return eng::Director::getInstance()->getEventDispatcher(); }
-int miId() { return BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO); }
+// The wait for the Java side's answer to an advertisement.
+constexpr publicidad::Espera ESPERA_PUBLI{PantallaPartida::GRUPO_PUBLI, 4107,
+                                          PantallaPartida::ESPERA_MAXIMA_PUBLI};
 
 template <class T> PantallaPartida* crearCon(const T& arg) {
     auto* pantalla = new (std::nothrow) PantallaPartida();
@@ -73,21 +72,30 @@ void PantallaPartida::iniciarComun() {
     eng::log("num publi %d", BDLocal::obtenerPubliCompleta());
 }
 
-bool PantallaPartida::init(DatosPartida* datos) {
-    if (!datos) return false;
-    iniciarComun();
-    if (!PublicidadAdmob::esAddFree() &&
-        BDLocal::obtenerPubliCompleta() > PublicidadAdmob::NUM_VECES_PUBLI - 2) {
-        eng::log("cargamos publicidad");
-        bridge().send("cargarPublicidadCompleta", eng::ValueMap{{"ordenPublicidad", datos->ordenPublicidad}});
-    }
+// The advertisement is loaded ahead, a game or so before it is due.
+void PantallaPartida::cargarPublicidad(const eng::Value& orden) {
+    if (PublicidadAdmob::esAddFree() ||
+        BDLocal::obtenerPubliCompleta() <= PublicidadAdmob::NUM_VECES_PUBLI - 2)
+        return;
+    eng::log("cargamos publicidad");
+    piezas::puente().send("cargarPublicidadCompleta", orden);
+}
+
+void PantallaPartida::escucharTeclas() {
     tamanoVisible = eng::Director::getInstance()->getVisibleSize();
     auto* teclas = eng::EventListenerKeyboard::create();
     teclas->onKeyReleased = [this](eng::KeyCode tecla, eng::Event*) {
         if (tecla == eng::KeyCode::Back) teclaAtras();
     };
-    eventos().addEventListenerWithSceneGraphPriority(teclas, this);
+    piezas::eventos().addEventListenerWithSceneGraphPriority(teclas, this);
     if (eng::TextureCache* cache = eng::TextureCache::getInstance()) cache->removeAllTextures();
+}
+
+bool PantallaPartida::init(DatosPartida* datos) {
+    if (!datos) return false;
+    iniciarComun();
+    cargarPublicidad(eng::ValueMap{{"ordenPublicidad", datos->ordenPublicidad}});
+    escucharTeclas();
     ponerDatosPartida(datos);
     return true;
 }
@@ -96,20 +104,10 @@ bool PantallaPartida::init(const std::string& id) {
     porId = true;
     idPartida = id;
     iniciarComun();
-    if (!PublicidadAdmob::esAddFree() &&
-        BDLocal::obtenerPubliCompleta() > PublicidadAdmob::NUM_VECES_PUBLI - 2) {
-        eng::log("cargamos publicidad");
-        bridge().send("cargarPublicidadCompleta");
-    }
+    cargarPublicidad(eng::Value());
     BDLocal::actualizarPubliCompleta();
-    comun::imagen(this, "fondo_partida.jpg", {240, 400});
-    tamanoVisible = eng::Director::getInstance()->getVisibleSize();
-    auto* teclas = eng::EventListenerKeyboard::create();
-    teclas->onKeyReleased = [this](eng::KeyCode tecla, eng::Event*) {
-        if (tecla == eng::KeyCode::Back) teclaAtras();
-    };
-    eventos().addEventListenerWithSceneGraphPriority(teclas, this);
-    if (eng::TextureCache* cache = eng::TextureCache::getInstance()) cache->removeAllTextures();
+    piezas::imagen(this, "fondo_partida.jpg", {240, 400});
+    escucharTeclas();
     mostrarCargando();
     reintentosPartida = 0;
     pedirPartida();
@@ -119,7 +117,7 @@ bool PantallaPartida::init(const std::string& id) {
 void PantallaPartida::pedirPartida() {
     auto partidas = eng::RefPtr<Partidas>::adopt(new Partidas());
     partidas->setIdPartida(idPartida.c_str());
-    partidas->setIdUsuario(miId());
+    partidas->setIdUsuario(piezas::idUsuarioGuardado());
     partidas->setAccion(Constantes::ACCION_INFO_PARTIDA);
     HacerPeticion::peticion(partidas->serialize(), this, &PantallaPartida::recibirDatosPartida);
 }
@@ -171,13 +169,13 @@ void PantallaPartida::recibirNuevaPartida(eng::HttpClient*, const eng::HttpRespo
     ocultarCargando();
     auto respuesta = eng::RefPtr<Partidas>::adopt(new Partidas());
     try {
-        if (Utilidades::recibirDatos(response, respuesta.get(), true)) comun::irA(Pantalla::Principal);
+        if (Utilidades::recibirDatos(response, respuesta.get(), true)) piezas::irA(Pantalla::Principal);
     } catch (const char* mensaje) { mostrarAlerta(mensaje, "", ""); }
 }
 
 void PantallaPartida::recibirTerminarPartida(eng::HttpClient*, const eng::HttpResponse*) {
     ocultarCargando();
-    comun::irA(Pantalla::Principal);
+    piezas::irA(Pantalla::Principal);
 }
 
 void PantallaPartida::onConfirmar() {
@@ -189,7 +187,7 @@ void PantallaPartida::onConfirmar() {
         } else {
             mostrarCargando();
             auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-            usuario->setIdUsuario(miId());
+            usuario->setIdUsuario(piezas::idUsuarioGuardado());
             usuario->setNombre(BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO).c_str());
             usuario->agregarEntero("idJugador2", idContrincante);
             usuario->setAccion(Constantes::ACCION_PARTIDA_USUARIO);
@@ -202,33 +200,14 @@ void PantallaPartida::onConfirmar() {
 // --- full-screen advertisement
 
 void PantallaPartida::ponerPublicidadCompleta(eng::Node*, const char* ordenPublicidad) {
-    mostrarCargando();
-    bridge().addHandler(GRUPO_PUBLI, "resetearPubliCompleta", this,
-                        [this](eng::Ref* n, const eng::Value& v) { resetearPubliCompleta(n, v); });
-    bridge().addHandler(GRUPO_PUBLI, "publicidadNoCargada", this,
-                        [this](eng::Ref* n, const eng::Value& v) { publicidadNoCargada(n, v); });
-    eng::log("mostramos publicidad");
-    bridge().send("mostrarPublicidadCompleta",
-                  eng::ValueMap{{"ordenPublicidad", std::string(ordenPublicidad ? ordenPublicidad : "")}});
-    // A Java side that never answers must not leave the screen dead: after a
-    // while the screen takes taps again. The handlers stay, so that a late
-    // answer still resets the counter.
-    stopActionByTag(TAG_ESPERA_PUBLI);
-    auto* espera = eng::Sequence::create(eng::DelayTime::create(ESPERA_MAXIMA_PUBLI),
-                                         eng::CallFunc::create(this, [this] {
-                                             eng::log("publicidad sin respuesta");
-                                             ocultarCargando();
-                                             puedePulsar = true;
-                                         }));
-    espera->setTag(TAG_ESPERA_PUBLI);
-    runAction(espera);
+    publicidad::mostrar(
+        *this, ESPERA_PUBLI, ordenPublicidad ? ordenPublicidad : "", puedePulsar,
+        [this](eng::Ref* n, const eng::Value& v) { resetearPubliCompleta(n, v); },
+        [this](eng::Ref* n, const eng::Value& v) { publicidadNoCargada(n, v); });
 }
 
 void PantallaPartida::resetearPubliCompleta(eng::Ref*, const eng::Value&) {
-    const bool esperando = getActionByTag(TAG_ESPERA_PUBLI) != nullptr;
-    stopActionByTag(TAG_ESPERA_PUBLI);
-    eng::log("resetearPubliCompleta");
-    bridge().removeGroup(GRUPO_PUBLI, this);
+    const bool esperando = publicidad::terminar(*this, ESPERA_PUBLI, "resetearPubliCompleta");
     BDLocal::resetearPubliCompleta();
     // After the wait ran out the screen was given back; a late answer only
     // resets the counter.
@@ -239,11 +218,7 @@ void PantallaPartida::resetearPubliCompleta(eng::Ref*, const eng::Value&) {
 }
 
 void PantallaPartida::publicidadNoCargada(eng::Ref*, const eng::Value&) {
-    const bool esperando = getActionByTag(TAG_ESPERA_PUBLI) != nullptr;
-    stopActionByTag(TAG_ESPERA_PUBLI);
-    eng::log("publicidadNoCargada");
-    bridge().removeGroup(GRUPO_PUBLI, this);
-    if (!esperando) return;
+    if (!publicidad::terminar(*this, ESPERA_PUBLI, "publicidadNoCargada")) return;
     puedePulsar = true;
     ocultarCargando();
 }
@@ -263,7 +238,7 @@ void PantallaPartida::programarPublicidad(DatosPartida* datos) {
 void PantallaPartida::teclaAtras() {
     if (porId) {
         if (reglaAtras(true)) {
-            comun::irA(Pantalla::Principal);
+            piezas::irA(Pantalla::Principal);
             return;
         }
         // A tutorial picture is no dialog: it leads on, as on a screen opened with a record.
@@ -276,7 +251,7 @@ void PantallaPartida::teclaAtras() {
     if (!hayPopup && !hayCargando && puedePulsar) {
         const bool volver = partida && partida->volverTerminadas;
         eng::log("datos->volverTerminadas %d", volver ? 1 : 0);
-        comun::irA(volver ? Pantalla::Terminadas : Pantalla::Principal);
+        piezas::irA(volver ? Pantalla::Terminadas : Pantalla::Principal);
         eng::log("ATRAS");
         return;
     }
@@ -292,4 +267,4 @@ void PantallaPartida::teclaAtras() {
     }
 }
 
-void PantallaPartida::irTablero() { comun::irA(DestinoPantalla{Pantalla::Tablero, {}, partida.get()}); }
+void PantallaPartida::irTablero() { piezas::irA(DestinoPantalla{Pantalla::Tablero, {}, partida.get()}); }

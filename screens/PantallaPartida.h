@@ -70,6 +70,10 @@ public:
 
 private:
     void iniciarComun();
+    // Asks the Java side to load the full-screen advertisement when one is near.
+    void cargarPublicidad(const eng::Value& orden);
+    // The visible size, the back key and an empty texture cache.
+    void escucharTeclas();
     void pedirPartida();
     bool tocar(eng::Touch* touch, eng::Event* event);
     bool tocarTutorial(eng::Touch* touch, eng::Event* event);

@@ -19,15 +19,14 @@
 #include "eng/scene/Director.h"
 #include "screens/ComunPartidas.h"
 #include "screens/PantallaPartida.h"
+#include "screens/base/Piezas.h"
 
 namespace {
 
 constexpr const char* kFuente = "Arial Rounded MT Bold.ttf";
 constexpr float kFilasRonda[3] = {470.f, 405.f, 340.f};
 
-int miId() { return BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO); }
 std::string texto(const char* clave) { return Utilidades::obtenerCadenaIdioma(clave); }
-eng::EventDispatcher& eventos() { return eng::Director::getInstance()->getEventDispatcher(); }
 
 eng::Label* marcador(eng::Node* padre, const std::string& valor, eng::Vec2 donde, eng::Color3B color) {
     eng::Label* label = comun::etiqueta(padre, valor, kFuente, 40, donde, eng::Size(240, 50),
@@ -51,10 +50,10 @@ void PantallaPartida::ponerDatosPartida(DatosPartida* datos) {
         }
     }
 
-    comun::imagen(this, "fondo_partida.jpg", {240, 400});
+    piezas::imagen(this, "fondo_partida.jpg", {240, 400});
     idContrincante = datos->idContrincante;
     idPartida = datos->idPartida;
-    comun::imagen(this, "cabecera.jpg", {240, 762});
+    piezas::imagen(this, "cabecera.jpg", {240, 762});
     eng::log("ESTADO PARTIDA %d", datos->estado);
 
     ponerEstado(datos);
@@ -84,12 +83,12 @@ void PantallaPartida::ponerEstado(DatosPartida* datos) {
         comun::etiqueta(this, texto("jugando"), kFuente, 36, {240, 760});
         if (datos->tuturno == 1) {
             comun::etiqueta(this, texto("te_toca_jugar"), kFuente, 28, {240, 530});
-            btJugar = comun::imagen(this, "bt_terminar.png", {240, 180});
+            btJugar = piezas::imagen(this, "bt_terminar.png", {240, 180});
             if (btJugar) btJugar->setName("btJugar");
             comun::etiqueta(this, texto("jugar"), kFuente, 36, {240, 192});
         } else {
             comun::etiqueta(this, texto("le_toca_jugar"), kFuente, 28, {240, 530});
-            btCampana = comun::imagen(this, "ico_campana.png", {440, 762}, 10);
+            btCampana = piezas::imagen(this, "ico_campana.png", {440, 762}, nullptr, 10);
             if (btCampana) btCampana->setName("btCampana");
         }
         eng::log("ganador %d", datos->ganador);
@@ -97,14 +96,15 @@ void PantallaPartida::ponerEstado(DatosPartida* datos) {
             eng::log("mostramos publicidad");
             programarPublicidad(datos);
         }
-        if (datos->ganador == miId()) mostrarAlerta("ganado", "alerta_ganar_partida.png", "enhorabuena");
+        if (datos->ganador == piezas::idUsuarioGuardado())
+            mostrarAlerta("ganado", "alerta_ganar_partida.png", "enhorabuena");
         return;
     }
 
     const char* titulo = nullptr;
     const char* mensaje = nullptr;
     const char* imagen = nullptr;
-    if (datos->ganador == miId()) {
+    if (datos->ganador == piezas::idUsuarioGuardado()) {
         titulo = "ganada", mensaje = "ganado", imagen = "alerta_ganar_partida.png";
     } else if (datos->ganador != 0) {
         titulo = "perdida", mensaje = "perdido", imagen = "alerta_perder_partida.png";
@@ -121,18 +121,18 @@ void PantallaPartida::ponerEstado(DatosPartida* datos) {
         mostrarAlertaConfirmacion(pregunta.c_str(), imagen, "");
         accion = PARTIDA_NUEVA;
     }
-    btJugar = comun::imagen(this, "bt_terminar.png", {240, 180});
+    btJugar = piezas::imagen(this, "bt_terminar.png", {240, 180});
     if (btJugar) btJugar->setName("btRevancha");
     comun::etiqueta(this, texto("revancha"), kFuente, 36, {240, 192});
 }
 
 void PantallaPartida::ponerJugadoresYRondas(DatosPartida* datos) {
-    btSonido = comun::imagen(
+    btSonido = piezas::imagen(
         this, BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SONIDO) ? "sonido_on.png" : "sonido_off.png",
-        {40, 762}, 10);
+        {40, 762}, nullptr, 10);
     if (btSonido) btSonido->setName("btSonido");
 
-    barraInferior = comun::imagenDePlist(this, "barra_tablero.jpg", {240, 26}, 1);
+    barraInferior = piezas::imagenDePlist(this, "barra_tablero.jpg", {240, 26}, 1);
     eng::Node* barra = barraInferior.get() ? static_cast<eng::Node*>(barraInferior.get()) : this;
     const struct {
         NodoDialogo<eng::Sprite>* boton;
@@ -146,7 +146,7 @@ void PantallaPartida::ponerJugadoresYRondas(DatosPartida* datos) {
         {&btRefrescar, "ico_refresh_tab.png", 335, "btRefrescar"},
         {&btChat, datos->chat == 1 ? "bt_juego_chat_on.png" : "bt_juego_chat_off.png", 430, "btChat"}};
     for (const auto& b : botones) {
-        *b.boton = comun::imagenDePlist(barra, b.imagen, {b.x, 25}, 1);
+        *b.boton = piezas::imagenDePlist(barra, b.imagen, {b.x, 25}, 1);
         if (eng::Sprite* s = b.boton->get()) s->setName(b.nombre);
     }
     eng::Sprite* chat = btChat.get();
@@ -189,13 +189,13 @@ bool PantallaPartida::tocar(eng::Touch* touch, eng::Event* event) {
 
     if (nodo == btAtras) {
         const bool volver = partida && partida->volverTerminadas;
-        comun::irA(volver ? Pantalla::Terminadas : Pantalla::Principal);
+        piezas::irA(volver ? Pantalla::Terminadas : Pantalla::Principal);
     } else if (nodo == btChat) {
         if (nodo->isVisible()) mostrarChat(idContrincante);
     } else if (nodo == btAmigo) {
         mostrarCargando();
         auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-        usuario->setIdUsuario(miId());
+        usuario->setIdUsuario(piezas::idUsuarioGuardado());
         usuario->agregarEntero("idNuevoAmigo", idContrincante);
         usuario->setAccion(Constantes::ACCION_NUEVO_AMIGO);
         HacerPeticion::peticion(usuario->serialize(), this, &PantallaPartida::aniadirAmigo);
@@ -216,7 +216,7 @@ bool PantallaPartida::tocar(eng::Touch* touch, eng::Event* event) {
         pulsarSonido();
     } else if (nodo == btCampana) {
         auto partidas = eng::RefPtr<Partidas>::adopt(new Partidas());
-        partidas->setIdUsuario(miId());
+        partidas->setIdUsuario(piezas::idUsuarioGuardado());
         partidas->setIdPartida(idPartida.c_str());
         partidas->setAccion(Constantes::ACCION_DING);
         HacerPeticion::peticion(partidas->serialize(), this, &PantallaPartida::recibirPeticionCampana);
@@ -230,13 +230,13 @@ void PantallaPartida::pulsarJugar() {
     if (partida->estado < Constantes::ESTADO_PARTIDA_TERMINADA) {
         if (partida->mostrarPanelRes == 1) {
             eng::log("panelres");
-            comun::irA(DestinoPantalla{Pantalla::PanelRes, {}, partida.get()});
+            piezas::irA(DestinoPantalla{Pantalla::PanelRes, {}, partida.get()});
         } else if (BDLocal::getBoolForKey("TUTORIAL_MOSTRADO")) {
             irTablero();
         } else {
             PublicidadAdmob::quitarPublicidadBanner();
             BDLocal::setTrueForKey("TUTORIAL_MOSTRADO");
-            tutorial = comun::imagen(this, "tuto_es.jpg", {240, 400}, 100);
+            tutorial = piezas::imagen(this, "tuto_es.jpg", {240, 400}, nullptr, 100);
             tutorialEnPantalla = true;
             hayPopup = true;
             if (eng::Sprite* foto = tutorial.get()) {
@@ -244,7 +244,7 @@ void PantallaPartida::pulsarJugar() {
                 auto* listener = eng::EventListenerTouchOneByOne::create();
                 listener->setSwallowTouches(true);
                 listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return tocarTutorial(t, e); };
-                eventos().addEventListenerWithSceneGraphPriority(listener, foto);
+                piezas::eventos().addEventListenerWithSceneGraphPriority(listener, foto);
             }
         }
         return;
@@ -275,12 +275,4 @@ void PantallaPartida::pulsarSonido() {
         BDLocal::setTrueForKey(BDLocal::BD_LOCAL_SONIDO);
 }
 
-void PantallaPartida::compartir() {
-    if (!BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB).empty()) {
-        PublicidadAdmob::quitarPublicidadBanner();
-        comun::imagen(this, "cabecera_texto.png", {240, 95});
-        capturarParaCompartir();
-    } else {
-        loginFB();
-    }
-}
+void PantallaPartida::compartir() { comun::compartir(*this); }

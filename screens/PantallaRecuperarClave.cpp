@@ -10,6 +10,7 @@
 #include "eng/scene/Director.h"
 #include "eng/ui/EditBox.h"
 #include "screens/ComunCuenta.h"
+#include "screens/base/Piezas.h"
 
 eng::Scene* PantallaRecuperarClave::createScene() {
     return PantallaBase::crearEscena<PantallaRecuperarClave>();
@@ -39,7 +40,7 @@ bool PantallaRecuperarClave::init() {
 
 void PantallaRecuperarClave::pulsar(eng::Node* boton) {
     if (boton == btAtras) {
-        cuenta::irA(Pantalla::Login);
+        piezas::irA(Pantalla::Login);
     } else if (boton == btAceptar) {
         pedir();
     }

@@ -14,10 +14,9 @@
 #include "eng/scene/Director.h"
 #include "eng/scene/Scene.h"
 #include "screens/ComunPartidas.h"
+#include "screens/base/Piezas.h"
 
 namespace {
-
-int miId() { return BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO); }
 
 template <class Lista> bool contiene(const Lista& lista, const eng::Node* nodo) {
     for (const auto& n : lista)
@@ -60,15 +59,15 @@ void PantallaTerminadas::mostrarPantalla() {
     peticionesLista = 0;
     Utilidades::crearFicheroPlist("img_principal.plist");
 
-    comun::imagen(this, "fondo.jpg", {240, 400});
-    comun::imagen(this, "cabecera.jpg", {240, 762});
-    comun::imagen(this, "cabecera_texto.png", {240, 762});
-    botonVolver = comun::imagen(this, "ico_volver.png", {40, 765});
+    piezas::imagen(this, "fondo.jpg", {240, 400});
+    piezas::imagen(this, "cabecera.jpg", {240, 762});
+    piezas::imagen(this, "cabecera_texto.png", {240, 762});
+    botonVolver = piezas::imagen(this, "ico_volver.png", {40, 765});
     if (eng::Sprite* volver = botonVolver.get()) {
         volver->setScale(1.2f);
         volver->setName("botonVolver");
     }
-    botonPapelera = comun::imagenDePlist(this, "ico_basura.png", {440, 765});
+    botonPapelera = piezas::imagenDePlist(this, "ico_basura.png", {440, 765});
     if (eng::Sprite* papelera = botonPapelera.get()) papelera->setName("botonPapelera");
 
     listenerTocarBt();
@@ -76,7 +75,7 @@ void PantallaTerminadas::mostrarPantalla() {
     // Back to the main screen, whatever is shown.
     teclas->onKeyReleased = [](eng::KeyCode tecla, eng::Event*) {
         eng::log("up k %d c %d ", static_cast<int>(tecla), static_cast<int>(eng::KeyCode::Back));
-        if (tecla == eng::KeyCode::Back) comun::irA(Pantalla::Principal);
+        if (tecla == eng::KeyCode::Back) piezas::irA(Pantalla::Principal);
     };
     eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(teclas, this);
     accion.clear();
@@ -90,7 +89,7 @@ void PantallaTerminadas::obtenerListaPartidas(eng::HttpClient*, const eng::HttpR
     mostrarCargando();
     auto partidas = eng::RefPtr<Partidas>::adopt(new Partidas());
     partidas->agregarTexto("nombre", BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO).c_str());
-    partidas->setIdUsuario(miId());
+    partidas->setIdUsuario(piezas::idUsuarioGuardado());
     partidas->setAccion(Constantes::ACCION_LISTAR_PARTIDAS_TERMINADAS);
     HacerPeticion::peticion(partidas->serialize(), this, &PantallaTerminadas::recibirListaPartidas);
 }
@@ -117,7 +116,7 @@ bool PantallaTerminadas::tocar(eng::Touch* touch, eng::Event* event) {
     Sonidos::sonarPulsarBoton();
 
     if (nodo == botonVolver) {
-        comun::irA(Pantalla::Principal);
+        piezas::irA(Pantalla::Principal);
     } else if (nodo == botonPapelera) {
         accion = TERMINAR_TODAS;
         mostrarAlertaConfirmacion("desea_eliminar_todas_partidas_terminadas", "alerta_borrar_partida.png",
@@ -130,7 +129,7 @@ bool PantallaTerminadas::tocar(eng::Touch* touch, eng::Event* event) {
     } else if (contiene(filasRevancha, nodo)) {
         mostrarCargando();
         auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-        usuario->setIdUsuario(miId());
+        usuario->setIdUsuario(piezas::idUsuarioGuardado());
         usuario->setNombre(BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO).c_str());
         usuario->agregarEntero("idJugador2", nodo->getTag());
         usuario->setAccion(Constantes::ACCION_PARTIDA_USUARIO);
@@ -152,7 +151,7 @@ void PantallaTerminadas::onConfirmar() {
 
     mostrarCargando();
     auto partidas = eng::RefPtr<Partidas>::adopt(new Partidas());
-    partidas->setIdUsuario(miId());
+    partidas->setIdUsuario(piezas::idUsuarioGuardado());
     if (accion != TERMINAR_TODAS) partidas->setIdPartida(partidaSeleccionada.c_str());
     partidas->setAccion(enviar);
     HacerPeticion::peticion(partidas->serialize(), this, &PantallaTerminadas::obtenerListaPartidas);
@@ -169,4 +168,4 @@ void PantallaTerminadas::recibirNuevaPartida(eng::HttpClient*, const eng::HttpRe
     } catch (const char* mensaje) { mostrarAlerta(mensaje, "", ""); }
 }
 
-void PantallaTerminadas::onNuevaPartida(Partidas*) { comun::irA(Pantalla::Principal); }
+void PantallaTerminadas::onNuevaPartida(Partidas*) { piezas::irA(Pantalla::Principal); }

@@ -12,6 +12,7 @@
 #include "eng/ui/Button.h"
 #include "screens/ComunPartidas.h"
 #include "screens/PantallaTerminadas.h"
+#include "screens/base/Piezas.h"
 
 namespace {
 
@@ -97,13 +98,13 @@ void PantallaTerminadas::ponerDatosListaJugadas(DatosPartida* partida) {
     fila->setName("fila_" + partida->idPartida);
     eng::log("pone user data %s - %s", partida->idPartida.c_str(), partida->nombreContrincante.c_str());
 
-    if (eng::Sprite* eliminar = comun::imagen(fila, "bt_cancel.png", {440, 75})) {
+    if (eng::Sprite* eliminar = piezas::imagen(fila, "bt_cancel.png", {440, 75})) {
         eliminar->setName("eliminar");
         eliminar->setUserData(partida->idPartida);
         filasEliminar.emplace_back(eliminar);
         ponerListener(eliminar, listenerTerminadas.get());
     }
-    if (eng::Sprite* revancha = comun::imagenDePlist(fila, "bt_rejugar.png", {440, 28})) {
+    if (eng::Sprite* revancha = piezas::imagenDePlist(fila, "bt_rejugar.png", {440, 28})) {
         revancha->setName("revancha");
         revancha->setTag(partida->idContrincante);
         filasRevancha.emplace_back(revancha);
@@ -149,6 +150,6 @@ void PantallaTerminadas::selectedPartida(eng::ui::ListView* sender, eng::ui::Lis
         saliendo = true;
         eng::log("datos->volverTerminadas %d", partida->volverTerminadas ? 1 : 0);
         // Without the game screen the list stays usable.
-        saliendo = comun::irA(DestinoPantalla{Pantalla::Partida, {}, partida});
+        saliendo = piezas::irA(DestinoPantalla{Pantalla::Partida, {}, partida});
     }
 }

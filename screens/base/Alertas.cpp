@@ -19,6 +19,7 @@
 #include "eng/input/Touch.h"
 #include "eng/media/Label.h"
 #include "eng/scene/Director.h"
+#include "screens/base/Piezas.h"
 
 namespace {
 
@@ -404,33 +405,16 @@ bool Alertas::reglaAtras(bool conBanner, bool puedeSalir) {
 
 eng::Label* Alertas::ponerTexto(eng::Node* padre, const std::string& texto, float tamano, eng::Vec2 posicion,
                                 eng::Size caja) {
-    if (!padre) return nullptr;
-    eng::Label* etiqueta = eng::Label::createWithTTF(texto, FUENTE, tamano, caja, eng::TextHAlignment::Center,
-                                                     eng::TextVAlignment::Top);
-    if (!etiqueta) return nullptr;
-    etiqueta->setPosition(posicion);
-    padre->addChild(etiqueta);
-    return etiqueta;
+    return padre ? piezas::texto(padre, texto, tamano, posicion, piezas::Estilo{caja}) : nullptr;
 }
 
 eng::Sprite* Alertas::ponerImagen(eng::Node* padre, const std::string& fichero, eng::Vec2 posicion) {
-    eng::Sprite* imagen = eng::Sprite::create(fichero);
-    if (!imagen || !padre) return imagen;
-    imagen->setPosition(posicion);
-    padre->addChild(imagen);
-    return imagen;
+    // With no parent the caller places the sprite itself.
+    return padre ? piezas::imagen(padre, fichero, posicion) : eng::Sprite::create(fichero);
 }
 
 eng::Sprite* Alertas::ponerImagenDePlist(eng::Node* padre, const std::string& nombre, eng::Vec2 posicion) {
-    eng::Sprite* imagen = Utilidades::createImgDePlist(nombre);
-    // Neither a frame nor a file: the dialog shows without the picture.
-    if (!imagen) {
-        eng::log("sin imagen %s", nombre.c_str());
-        return nullptr;
-    }
-    imagen->setPosition(posicion);
-    if (padre) padre->addChild(imagen);
-    return imagen;
+    return piezas::imagenDePlist(padre, nombre, posicion);
 }
 
 void Alertas::mostrarCamposAjustes(bool visibles) {

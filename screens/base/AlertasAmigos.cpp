@@ -17,16 +17,16 @@
 #include "eng/ui/EditBox.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/Alertas.h"
-#include "screens/base/AlertasMenuPiezas.h"
+#include "screens/base/Piezas.h"
 
-using dialogos::idioma;
-using dialogos::imagen;
+using piezas::idioma;
+using piezas::imagen;
 
 namespace {
 
 std::string pedirLista(int modo) {
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-    usuario->setIdUsuario(dialogos::idUsuarioGuardado());
+    usuario->setIdUsuario(piezas::idUsuarioGuardado());
     usuario->setAccion(modo == 1 ? Constantes::ACCION_LISTAR_ENEMIGOS : Constantes::ACCION_LISTAR_AMIGOS);
     return usuario->serialize();
 }
@@ -34,29 +34,14 @@ std::string pedirLista(int modo) {
 // A request whose outcome is seen in the list fetched after it.
 void mandarSinRespuesta(const char* accion, const char* miembro, int idOtro) {
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-    usuario->setIdUsuario(dialogos::idUsuarioGuardado());
+    usuario->setIdUsuario(piezas::idUsuarioGuardado());
     usuario->agregarEntero(miembro, idOtro);
     usuario->setAccion(accion);
     HacerPeticion::peticion(usuario->serialize());
 }
 
 eng::ui::ListView* nuevaLista(eng::Node* panel) {
-    eng::ui::ListView* lista = eng::ui::ListView::create();
-    lista->setName("listaUsuarios");
-    lista->setContentSize({480, 510});
-    lista->setPosition(0, 90);
-    panel->addChild(lista);
-    return lista;
-}
-
-eng::ui::Button* filaLista(eng::ui::ListView* lista) {
-    eng::ui::Button* fila = eng::ui::Button::create("sec_listados.png");
-    if (!fila) return nullptr;
-    fila->setName("fila");
-    fila->setZoomScale(0.f);
-    fila->setPosition(240, 0);
-    lista->pushBackItem(fila);
-    return fila;
+    return piezas::lista(panel, {480, 510}, {0, 90}, "listaUsuarios");
 }
 
 bool contiene(const std::vector<eng::RefPtr<eng::Node>>& botones, const eng::Node* nodo) {
@@ -72,18 +57,18 @@ bool contiene(const std::vector<eng::RefPtr<eng::Node>>& botones, const eng::Nod
 void Alertas::mostrarAlertaAmigosEnemigos() {
     if (hayPopup) return;
     hayPopup = true;
-    eng::Layer* panel = dialogos::marco(*this, idioma("amigos_enemigos"), 40, {240, 765});
+    eng::Layer* panel = piezas::marco(*this, idioma("amigos_enemigos"), 40, {240, 765});
     eng::Sprite* amigos =
-        dialogos::filaMenu(panel, "btListaAmigos", 650, "ico_ajustes_amigos.png", "lista_amigos");
+        piezas::filaMenu(panel, "btListaAmigos", 650, "ico_ajustes_amigos.png", "lista_amigos");
     eng::Sprite* enemigos =
-        dialogos::filaMenu(panel, "btListaEnemigos", 550, "ico_enemigos.png", "lista_enemigos");
+        piezas::filaMenu(panel, "btListaEnemigos", 550, "ico_enemigos.png", "lista_enemigos");
     imagen(panel, "pie.png", {240, 495});
 
     eng::WeakRef<eng::Node> filaAmigos(amigos), filaEnemigos(enemigos);
     // Taps here are taken whatever the loading indicator says.
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
-        dialogos::listener([this, filaAmigos, filaEnemigos](eng::Touch* t, eng::Event* e) {
-            eng::Node* nodo = dialogos::tocado(t, e);
+        piezas::listener([this, filaAmigos, filaEnemigos](eng::Touch* t, eng::Event* e) {
+            eng::Node* nodo = piezas::tocado(t, e);
             if (!nodo) return false;
             if (nodo == btVolver)
                 cerrarAlerta(1);
@@ -123,14 +108,8 @@ void Alertas::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::HttpRespon
     try {
         if (!Utilidades::recibirDatos(response, usuario.get(), true)) return;
     } catch (const char*) {
-        if (reintentos < 21) {
-            ++reintentos;
-            mostrarCargando();
-            HacerPeticion::peticion(pedirLista(modoLista == 1 ? 1 : 0), this,
-                                    &Alertas::recibirListaAmigosEnemigos);
-        } else {
-            mostrarAlerta(usuario->getMensaje(), "", "");
-        }
+        reenviarOAvisar(21, pedirLista(modoLista == 1 ? 1 : 0), this, &Alertas::recibirListaAmigosEnemigos,
+                        usuario->getMensaje());
         return;
     }
     // One dialog at a time: a list that finds another dialog up is dropped.
@@ -139,22 +118,17 @@ void Alertas::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::HttpRespon
     const bool enemigos = modoLista == 1;
     hayPopup = true;
     eng::Layer* panel =
-        dialogos::marco(*this, idioma(enemigos ? "lista_enemigos" : "lista_amigos"), 40, {260, 765});
+        piezas::marco(*this, idioma(enemigos ? "lista_enemigos" : "lista_amigos"), 40, {260, 765});
     eng::Sprite* aniadir = imagen(panel, "sec.png", {240, 650}, "filaAniadir");
     if (aniadir) {
         imagen(aniadir, "ico_anadir.png", {55, 50});
-        dialogos::textoFila(aniadir, idioma(enemigos ? "aniadir_enemigo" : "aniadir_amigo"), 28, {300, 20},
-                            {300, 100});
+        piezas::texto(aniadir, idioma(enemigos ? "aniadir_enemigo" : "aniadir_amigo"), 28, {300, 20},
+                      piezas::izquierdaNegro({300, 100}));
     }
     filaAniadirAmigoEnemigo = aniadir;
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
-        dialogos::listener([this](eng::Touch* t, eng::Event* e) {
-            if (hayCargando) return false;
-            eng::Node* nodo = dialogos::tocado(t, e);
-            if (!nodo) return false;
-            // A dialog on its way out takes no further action.
-            if (cerrandose(nodo)) return true;
+        piezas::listenerDialogo(*this, [this](eng::Node* nodo) {
             if (nodo == btVolver) {
                 Utilidades::animacionBoton(nodo);
                 cerrarAlerta(1);
@@ -201,9 +175,9 @@ void Alertas::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::HttpRespon
         eng::RefPtr<Amigo> amigo =
             enemigos ? usuario->getListaEnemigosEncontrados(i) : usuario->getListaAmigosEncontrados(i);
         amigosListados.push_back(amigo);
-        eng::ui::Button* fila = filaLista(lista);
+        eng::ui::Button* fila = piezas::filaLista(lista);
         if (!fila) continue;
-        dialogos::textoFila(fila, amigo->nombre, 28, {200, 20}, {300, 60});
+        piezas::texto(fila, amigo->nombre, 28, {200, 20}, piezas::izquierdaNegro({300, 60}));
         if (i == total - 1) imagen(fila, "pie.png", {240, -6});
         auto boton = [&](const char* fichero, const char* nombre, float x,
                          std::vector<eng::RefPtr<eng::Node>>& v) {
@@ -227,39 +201,24 @@ void Alertas::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::HttpRespon
 void Alertas::mostrarAlertaBuscarUsuariosAmigosEnemigos() {
     if (hayPopup) return;
     hayPopup = true;
-    eng::Layer* panel = dialogos::marco(*this, idioma("buscar_usu"), 32, {260, 765});
+    eng::Layer* panel = piezas::marco(*this, idioma("buscar_usu"), 32, {260, 765});
     panelBuscarAmigos = panel;
     // The back button leads back to a list here, not to the screen.
     btVolverBuscarAmigos = btVolver.get();
     if (eng::Sprite* atras = btVolverBuscarAmigos.get()) atras->setName("btVolverBuscar");
     btVolver.soltar();
 
-    eng::Sprite* filaBusqueda = imagen(panel, "sec.png", {240, 650}, "filaBuscar");
-    imagen(panel, "pie.png", {240, 590});
-    if (filaBusqueda) {
-        eng::ui::EditBox* campo = Utilidades::campoInput(idioma("buscar_usu"), {200, 50}, {350, 50}, 50, 0);
-        if (campo) {
-            campo->setName("campoBuscar");
-            filaBusqueda->addChild(campo);
-        }
+    eng::ui::EditBox* campo = nullptr;
+    eng::Sprite* buscar = nullptr;
+    if (piezas::filaBuscar(panel, "filaBuscar", campo, buscar)) {
         campoBuscar = campo;
-        eng::Sprite* buscar = Utilidades::createImgDePlist("ico_buscar.png");
-        if (buscar) {
-            buscar->setName("btBuscar");
-            buscar->setPosition(420, 50);
-            filaBusqueda->addChild(buscar);
-        }
         // Only this dialog's listener is on it, so the shared handler's
         // new-game search never hears it.
         btBuscar = buscar;
     }
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
-        dialogos::listener([this](eng::Touch* t, eng::Event* e) {
-            if (hayCargando) return false;
-            eng::Node* nodo = dialogos::tocado(t, e);
-            if (!nodo) return false;
-            if (cerrandose(nodo)) return true;
+        piezas::listenerDialogo(*this, [this](eng::Node* nodo) {
             if (nodo == btVolverBuscarAmigos) {
                 Utilidades::animacionBoton(nodo);
                 cerrarAlerta(modoLista == 2 ? 18 : (modoLista == 1 ? 9 : 8));
@@ -274,7 +233,7 @@ void Alertas::mostrarAlertaBuscarUsuariosAmigosEnemigos() {
                 Sonidos::sonarPulsarBoton();
                 auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
                 usuario->setNombre(nombre.c_str());
-                usuario->setIdUsuario(dialogos::idUsuarioGuardado());
+                usuario->setIdUsuario(piezas::idUsuarioGuardado());
                 usuario->setAccion(Constantes::ACCION_BUSCAR_POSIBLES_AMIGOS);
                 HacerPeticion::peticion(usuario->serialize(), this,
                                         &Alertas::mostrarUsuariosBuscadosAmigosEnemigos);
@@ -301,8 +260,11 @@ void Alertas::mostrarUsuariosBuscadosAmigosEnemigos(eng::HttpClient*, const eng:
     eng::ui::ListView* lista = nuevaLista(panel);
     listaUsuarios = lista;
     if (!correcto) {
-        if (eng::ui::Button* fila = filaLista(lista))
-            dialogos::texto(fila, idioma("error_buscar_usuario"), 28, {240, 20}, {480, 60}, dialogos::NEGRO);
+        if (eng::ui::Button* fila = piezas::filaLista(lista))
+            piezas::texto(
+                fila, idioma("error_buscar_usuario"), 28, {240, 20},
+                piezas::Estilo{
+                    {480, 60}, eng::TextHAlignment::Center, eng::TextVAlignment::Top, piezas::NEGRO});
         return;
     }
     lista->setEventHandler(
@@ -310,10 +272,10 @@ void Alertas::mostrarUsuariosBuscadosAmigosEnemigos(eng::HttpClient*, const eng:
     const int total = usuario->countListaUsuariosEncontrados();
     for (int i = 0; i < total; ++i) {
         eng::RefPtr<Amigo> encontrado = usuario->getListaUsuariosEncontrados(i);
-        eng::ui::Button* fila = filaLista(lista);
+        eng::ui::Button* fila = piezas::filaLista(lista);
         if (!fila) continue;
         fila->setTag(encontrado->idUsuario);
-        dialogos::textoFila(fila, encontrado->nombre, 28, {240, 20}, {300, 60});
+        piezas::texto(fila, encontrado->nombre, 28, {240, 20}, piezas::izquierdaNegro({300, 60}));
         if (i == total - 1) imagen(fila, "pie.png", {240, -5});
     }
 }

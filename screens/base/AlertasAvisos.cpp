@@ -16,10 +16,13 @@
 #include "eng/media/Label.h"
 #include "eng/scene/Director.h"
 #include "screens/base/Alertas.h"
+#include "screens/base/Piezas.h"
 
 namespace {
 
-std::string texto(const char* clave) { return Utilidades::obtenerCadenaIdioma(clave ? clave : ""); }
+using piezas::tocado;
+
+std::string texto(const char* clave) { return piezas::idioma(clave); }
 bool vacio(const char* t) { return !t || !*t; }
 
 eng::Size visible() {
@@ -28,19 +31,6 @@ eng::Size visible() {
 }
 
 void abrirEnlace(const char* url) { eng::Context::current().get<eng::Device>().openURL(url); }
-
-eng::EventListenerTouchOneByOne* listenerNuevo(std::function<bool(eng::Touch*, eng::Event*)> alTocar) {
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = std::move(alTocar);
-    return listener;
-}
-
-// The node the listener is on, when the touch falls inside it.
-eng::Node* tocado(eng::Touch* touch, eng::Event* event) {
-    eng::Node* nodo = event->getCurrentTarget();
-    return (nodo && nodo->hitTest(touch->getLocation())) ? nodo : nullptr;
-}
 
 eng::RepeatForever* girarSiempre() {
     return eng::RepeatForever::create(
@@ -125,7 +115,7 @@ void Alertas::mostrarAlertaComodin(const char* mensaje, const char* imagen) {
     ponerTexto(panel, texto("aceptar"), 32, {240, 150});
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
-        listenerNuevo([this](eng::Touch* t, eng::Event* e) { return tocarComodin(t, e); }));
+        piezas::listener([this](eng::Touch* t, eng::Event* e) { return tocarComodin(t, e); }));
     ponerListener(aceptar, listener.get());
     ponerFondoAlerta();
 }
@@ -164,7 +154,7 @@ void Alertas::mostrarAlertaPuntuar() {
     // Claims the touches it handles: the flag drops at once here, and the
     // screen below must not take the same tap.
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
-        listenerNuevo([this, verde, rojo, azul](eng::Touch* t, eng::Event* e) {
+        piezas::listener([this, verde, rojo, azul](eng::Touch* t, eng::Event* e) {
             eng::Node* nodo = tocado(t, e);
             if (!nodo) return false;
             if (cerrandose(nodo)) return true;
@@ -216,7 +206,7 @@ void Alertas::mostrarAlertaActualizar(int version) {
 
     eng::WeakRef<eng::Node> verde(aceptar), rojo(cancelar);
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
-        listenerNuevo([this, verde, rojo](eng::Touch* t, eng::Event* e) {
+        piezas::listener([this, verde, rojo](eng::Touch* t, eng::Event* e) {
             eng::Node* nodo = tocado(t, e);
             if (!nodo) return false;
             if (cerrandose(nodo)) return true;
@@ -260,7 +250,7 @@ void Alertas::mostrarAlertaAjustesError(const char* mensaje) {
 
     eng::WeakRef<eng::Node> capaDebil(capa), interiorDebil(interior);
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
-        listenerNuevo([this, capaDebil, interiorDebil](eng::Touch* t, eng::Event* e) {
+        piezas::listener([this, capaDebil, interiorDebil](eng::Touch* t, eng::Event* e) {
             if (!tocado(t, e)) return false;
             Sonidos::sonarPulsarBoton();
             eng::RefPtr<eng::Node> guarda(capaDebil.get()); // the listener's own node goes with it
@@ -349,7 +339,7 @@ void Alertas::mostrarAlertaLobby(std::string nombre, std::string idFB) {
     addChild(capa, Z_ALERTA);
     eng::WeakRef<eng::Node> capaDebil(capa);
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
-        listenerNuevo([this, capaDebil](eng::Touch* t, eng::Event* e) {
+        piezas::listener([this, capaDebil](eng::Touch* t, eng::Event* e) {
             eng::log("listenerLobby hayPopup %s hayCargando %s", hayPopup ? "SI" : "NO",
                      hayCargando ? "SI" : "NO");
             if (hayCargando || hayPopupMeMolesta) return false;

@@ -7,7 +7,7 @@
 #include "eng/base/Log.h"
 #include "eng/ui/Button.h"
 #include "screens/base/Alertas.h"
-#include "screens/base/AlertasNuevaPartidaPiezas.h"
+#include "screens/base/Piezas.h"
 
 void Alertas::escogerCategoriaPanel(int rondaElegida) {
     hayPopup = true;

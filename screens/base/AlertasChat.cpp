@@ -22,10 +22,10 @@
 #include "eng/ui/EditBox.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/Alertas.h"
-#include "screens/base/AlertasMenuPiezas.h"
+#include "screens/base/Piezas.h"
 
-using dialogos::idioma;
-using dialogos::imagen;
+using piezas::idioma;
+using piezas::imagen;
 
 namespace {
 
@@ -107,7 +107,7 @@ void Alertas::mostrarChat(int idAmigo) {
     eng::Layer* panel = panelAlerta;
     imagen(panel, "fondo.jpg", {240, 400});
     imagen(panel, "cabecera.jpg", {240, 762});
-    dialogos::texto(panel, idioma("Chat"), 36, {240, 760});
+    piezas::texto(panel, idioma("Chat"), 36, {240, 760});
     btVolverChat = imagen(panel, "ico_volver.png", {40, 762}, "btVolverChat");
     btMeMolesta = imagen(panel, "chat_molestar.png", {440, 762}, "btMeMolesta");
 
@@ -136,7 +136,7 @@ void Alertas::mostrarChat(int idAmigo) {
     // However the dialog goes (its back button, the back key, another close),
     // the chat is left with it: no polls for a conversation no one sees.
     eng::WeakRef<Alertas> debil(this);
-    dialogos::AlLimpiar::poner(fondoAlerta.get(), [debil, sesion] {
+    piezas::AlLimpiar::poner(fondoAlerta.get(), [debil, sesion] {
         Alertas* a = debil.get();
         if (a && a->sesionChat == sesion && a->chatAbierto) a->salirChat();
     });
@@ -189,9 +189,11 @@ void Alertas::ponerChatEnLista(bool mio, const char* texto, const char* idChat, 
     if (fila) {
         fila->setName(mio ? "burbujaMia" : "burbujaOtro");
         fila->setZoomScale(0.f);
-        dialogos::texto(fila, mostrado, 26, {240, fila->getContentSize().height / 2.f}, {440, 180},
-                        dialogos::NEGRO, mio ? eng::TextHAlignment::Right : eng::TextHAlignment::Left,
-                        eng::TextVAlignment::Center);
+        piezas::texto(fila, mostrado, 26, {240, fila->getContentSize().height / 2.f},
+                      piezas::Estilo{{440, 180},
+                                     mio ? eng::TextHAlignment::Right : eng::TextHAlignment::Left,
+                                     eng::TextVAlignment::Center,
+                                     piezas::NEGRO});
         fila->setPosition(240, 0);
         fila->setUserData(std::string(idChat ? idChat : ""));
         listaChat->pushBackItem(fila);
@@ -242,18 +244,18 @@ void Alertas::mostrarAlertaMeMolesta() {
     capa->addChild(interior);
     capaMeMolesta = capa;
 
-    dialogos::texto(interior, idioma("atencion"), 40, {240, 750});
-    dialogos::texto(interior, idioma("me_molesta"), 26, {240, 520}, {420, 300});
+    piezas::texto(interior, idioma("atencion"), 40, {240, 750});
+    piezas::texto(interior, idioma("me_molesta"), 26, {240, 520}, piezas::Estilo{{420, 300}});
     imagen(interior, "alerta_nuevo_enemigo.png", {240, 400});
     eng::Sprite* aceptar = imagen(interior, "bt_verde.png", {130, 200}, "btAceptarMeMolesta");
-    dialogos::texto(interior, idioma("aceptar"), 36, {130, 210});
+    piezas::texto(interior, idioma("aceptar"), 36, {130, 210});
     eng::Sprite* cancelar = imagen(interior, "bt_rojo.png", {350, 200}, "btCancelarMeMolesta");
-    dialogos::texto(interior, idioma("cancelar"), 36, {350, 210});
+    piezas::texto(interior, idioma("cancelar"), 36, {350, 210});
 
     eng::WeakRef<eng::Node> verde(aceptar);
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
-        dialogos::listener([this, verde](eng::Touch* t, eng::Event* e) {
-            eng::Node* nodo = dialogos::tocado(t, e);
+        piezas::listener([this, verde](eng::Touch* t, eng::Event* e) {
+            eng::Node* nodo = piezas::tocado(t, e);
             if (!nodo) return false;
             const bool denunciar = nodo == verde.get();
             Sonidos::sonarPulsarBoton();

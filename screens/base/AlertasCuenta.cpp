@@ -13,10 +13,10 @@
 #include "eng/scene/Layer.h"
 #include "eng/ui/EditBox.h"
 #include "screens/base/Alertas.h"
-#include "screens/base/AlertasMenuPiezas.h"
+#include "screens/base/Piezas.h"
 
-using dialogos::idioma;
-using dialogos::imagen;
+using piezas::idioma;
+using piezas::imagen;
 
 namespace {
 
@@ -36,15 +36,53 @@ eng::ui::EditBox* caja(eng::Node* panel, const char* nombre, const std::string& 
 }
 
 void etiqueta(eng::Node* panel, const char* clave, eng::Vec2 donde, eng::Size caja, float tamano = 28) {
-    dialogos::texto(panel, idioma(clave), tamano, donde, caja, dialogos::NEGRO, eng::TextHAlignment::Left,
-                    eng::TextVAlignment::Top);
+    piezas::texto(panel, idioma(clave), tamano, donde, piezas::izquierdaNegro(caja));
 }
 
 // The green button of a form, its caption a child at (half its width, altura).
 eng::Sprite* botonAceptar(eng::Node* panel, const char* nombre, eng::Vec2 donde, float altura) {
     eng::Sprite* boton = imagen(panel, "bt_verde.png", donde, nombre);
-    if (boton) dialogos::texto(boton, idioma("aceptar"), 36, {boton->getContentSize().width / 2.f, altura});
+    if (boton) piezas::texto(boton, idioma("aceptar"), 36, {boton->getContentSize().width / 2.f, altura});
     return boton;
+}
+
+// A new password typed twice in full, with a third box (`otro`) filled too;
+// otherwise the settings' alert says what is wrong.
+bool clavesCompletas(Alertas& a, const std::string& otro, const std::string& clave,
+                     const std::string& repetida) {
+    if (otro.empty() || clave.empty() || repetida.empty()) {
+        a.mostrarAlertaAjustesError("ERROR_LOCAL_CAMBIAR_AJUSTES_USU");
+        return false;
+    }
+    if (clave != repetida) {
+        a.mostrarAlertaAjustesError("ERROR_LOCAL_CLAVES_DISTINTAS");
+        return false;
+    }
+    return true;
+}
+
+// A request of `accion` for the stored account, under its own stored name.
+eng::RefPtr<Usuario> peticionCuenta(const char* accion) {
+    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
+    usuario->setAccion(accion);
+    usuario->setIdUsuario(piezas::idUsuarioGuardado());
+    usuario->setNombre(BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO).c_str());
+    return usuario;
+}
+
+// Whether the server took a form's change; otherwise the settings' alert shows
+// its message (logged with `registrar`).
+bool aceptada(Alertas& a, const eng::HttpResponse* response, bool registrar) {
+    a.ocultarCargando();
+    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
+    try {
+        if (Utilidades::recibirDatos(response, usuario.get(), true)) return true;
+        if (registrar) eng::log("ERROR controlado %s", usuario->getMensaje());
+    } catch (const char*) {
+        if (registrar) eng::log("ERROR no controlado");
+    }
+    a.mostrarAlertaAjustesError(usuario->getMensaje());
+    return false;
 }
 
 } // namespace
@@ -53,7 +91,7 @@ void Alertas::mostrarAlertaMenuPrincipalAjustesUsuario() {
     if (hayPopup) return;
     listenerTocarMenuPrincipal();
     hayPopup = true;
-    eng::Layer* panel = dialogos::marco(*this, idioma("usuario"), 40, {240, 765});
+    eng::Layer* panel = piezas::marco(*this, idioma("usuario"), 40, {240, 765});
     panelCuenta = panel;
     auto* fondo = eng::LayerColor::create(eng::Color4B(240, 240, 225, 255), 458, 580);
     fondo->setPosition(11, 115);
@@ -106,20 +144,10 @@ void Alertas::mandarCambioInvitadoPorUsuarioServidor() {
     const std::string nombre = recortado(campoNombreUsuario);
     const std::string clave = recortado(campoClaveNueva);
     const std::string repetida = recortado(campoRepetirClave);
-    if (nombre.empty() || clave.empty() || repetida.empty()) {
-        mostrarAlertaAjustesError("ERROR_LOCAL_CAMBIAR_AJUSTES_USU");
-        return;
-    }
-    if (clave != repetida) {
-        mostrarAlertaAjustesError("ERROR_LOCAL_CLAVES_DISTINTAS");
-        return;
-    }
+    if (!clavesCompletas(*this, nombre, clave, repetida)) return;
     mostrarCargando();
     nombreEnviado = nombre;
-    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-    usuario->setAccion(Constantes::ACCION_MODIFICAR_NOMBREUSUARIO);
-    usuario->setIdUsuario(dialogos::idUsuarioGuardado());
-    usuario->setNombre(BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO).c_str());
+    auto usuario = peticionCuenta(Constantes::ACCION_MODIFICAR_NOMBREUSUARIO);
     usuario->agregarTexto("nombreNuevo", nombre.c_str());
     usuario->agregarTexto("passNuevo", clave.c_str());
     usuario->agregarEntero("invitado", 1);
@@ -145,10 +173,7 @@ void Alertas::mandarUsuarioServidor() {
     mostrarCargando();
     nombreEnviado = nombre;
     correoEnviado = correo;
-    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-    usuario->setAccion(Constantes::ACCION_MODIFICAR_NOMBREUSUARIO);
-    usuario->setIdUsuario(dialogos::idUsuarioGuardado());
-    usuario->setNombre(BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO).c_str());
+    auto usuario = peticionCuenta(Constantes::ACCION_MODIFICAR_NOMBREUSUARIO);
     usuario->agregarTexto("nombreNuevo", nombre.c_str());
     usuario->setPass(clave.c_str());
     usuario->setMail(correo.c_str());
@@ -159,20 +184,10 @@ void Alertas::mandarCambioClaveServidor() {
     const std::string anterior = recortado(campoClaveAnterior);
     const std::string nueva = recortado(campoClaveNueva);
     const std::string repetida = recortado(campoRepetirClave);
-    if (anterior.empty() || nueva.empty() || repetida.empty()) {
-        mostrarAlertaAjustesError("ERROR_LOCAL_CAMBIAR_AJUSTES_USU");
-        return;
-    }
-    if (nueva != repetida) {
-        mostrarAlertaAjustesError("ERROR_LOCAL_CLAVES_DISTINTAS");
-        return;
-    }
+    if (!clavesCompletas(*this, anterior, nueva, repetida)) return;
     mostrarCargando();
-    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-    usuario->setAccion(Constantes::ACCION_MODIFICAR_CLAVE);
-    usuario->setIdUsuario(dialogos::idUsuarioGuardado());
     // The account's own name: the name box may hold an edit not saved yet.
-    usuario->setNombre(BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO).c_str());
+    auto usuario = peticionCuenta(Constantes::ACCION_MODIFICAR_CLAVE);
     usuario->setPass(anterior.c_str());
     usuario->agregarTexto("passNuevo", nueva.c_str());
     HacerPeticion::peticion(usuario->serialize(), this, &Alertas::repuestaCambioClaveServidor);
@@ -181,19 +196,7 @@ void Alertas::mandarCambioClaveServidor() {
 // --- replies
 
 void Alertas::repuestaCambioInvitadoPorUsuarioServidor(eng::HttpClient*, const eng::HttpResponse* response) {
-    ocultarCargando();
-    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-    try {
-        if (!Utilidades::recibirDatos(response, usuario.get(), true)) {
-            eng::log("ERROR controlado %s", usuario->getMensaje());
-            mostrarAlertaAjustesError(usuario->getMensaje());
-            return;
-        }
-    } catch (const char*) {
-        eng::log("ERROR no controlado");
-        mostrarAlertaAjustesError(usuario->getMensaje());
-        return;
-    }
+    if (!aceptada(*this, response, true)) return;
     // Stored as the server now has it.
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, nombreEnviado);
     BDLocal::setFalseForKey(BDLocal::BD_LOCAL_SOY_INVITADO);
@@ -201,35 +204,13 @@ void Alertas::repuestaCambioInvitadoPorUsuarioServidor(eng::HttpClient*, const e
 }
 
 void Alertas::repuestaUsuarioServidor(eng::HttpClient*, const eng::HttpResponse* response) {
-    ocultarCargando();
-    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-    try {
-        if (!Utilidades::recibirDatos(response, usuario.get(), true)) {
-            mostrarAlertaAjustesError(usuario->getMensaje());
-            return;
-        }
-    } catch (const char*) {
-        mostrarAlertaAjustesError(usuario->getMensaje());
-        return;
-    }
+    if (!aceptada(*this, response, false)) return;
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, nombreEnviado);
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO, correoEnviado);
     mostrarAlertaAjustesError("MAIL_CAMBIADO");
 }
 
 void Alertas::repuestaCambioClaveServidor(eng::HttpClient*, const eng::HttpResponse* response) {
-    ocultarCargando();
-    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-    try {
-        if (!Utilidades::recibirDatos(response, usuario.get(), true)) {
-            eng::log("ERROR controlado %s", usuario->getMensaje());
-            mostrarAlertaAjustesError(usuario->getMensaje());
-            return;
-        }
-    } catch (const char*) {
-        eng::log("ERROR no controlado");
-        mostrarAlertaAjustesError(usuario->getMensaje());
-        return;
-    }
+    if (!aceptada(*this, response, true)) return;
     mostrarAlertaAjustesError("CLAVE_CAMBIADA");
 }

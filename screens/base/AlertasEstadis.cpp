@@ -14,14 +14,15 @@
 #include "eng/media/Label.h"
 #include "eng/ui/Button.h"
 #include "screens/base/Alertas.h"
-#include "screens/base/AlertasNuevaPartidaPiezas.h"
+#include "screens/base/Piezas.h"
 
 namespace {
 
 using piezas::imagen;
 using piezas::texto;
 
-std::string idioma(const char* clave) { return Utilidades::obtenerCadenaIdioma(clave); }
+using piezas::idioma;
+using piezas::tocado;
 
 const char* claveRanking(int tipo) {
     switch (tipo) {
@@ -46,20 +47,12 @@ void compartir(Alertas& alertas, eng::Vec2 cabecera, float escala) {
         return;
     }
     PublicidadAdmob::quitarPublicidadBanner();
-    imagen(alertas.panelAlerta, "cabecera_texto.png", cabecera, escala);
+    piezas::imagenEscalada(alertas.panelAlerta, "cabecera_texto.png", cabecera, escala);
     alertas.capturarParaCompartir();
 }
 
-eng::Node* tocado(eng::Touch* touch, eng::Event* event) {
-    eng::Node* nodo = event->getCurrentTarget();
-    return (nodo && nodo->hitTest(touch->getLocation())) ? nodo : nullptr;
-}
-
 eng::RefPtr<eng::EventListenerTouchOneByOne> listenerPropio(std::function<bool(eng::Touch*, eng::Event*)> f) {
-    eng::RefPtr<eng::EventListenerTouchOneByOne> listener(eng::EventListenerTouchOneByOne::create());
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = std::move(f);
-    return listener;
+    return eng::RefPtr<eng::EventListenerTouchOneByOne>(piezas::listener(std::move(f)));
 }
 
 eng::Sprite* botonCompartir(Alertas& alertas, eng::Node* panel) {
@@ -148,7 +141,7 @@ void Alertas::mostrarPantallaRankings() {
         eng::Sprite* fila = imagen(panel, "sec.png", {240, f.y});
         if (fila) fila->setName(f.nombre);
         *f.campo = fila;
-        imagen(panel, "ico_ranking.png", {55, f.y + 5}, primera ? 0.9f : 1.f);
+        piezas::imagenEscalada(panel, "ico_ranking.png", {55, f.y + 5}, primera ? 0.9f : 1.f);
         texto(panel, idioma(f.clave), 28, {270, f.y}, piezas::izquierdaNegro({300, 50}));
         ponerListener(fila, listenerMenus.get());
         primera = false;
@@ -190,7 +183,7 @@ void Alertas::recibirRanking(eng::HttpClient*, const eng::HttpResponse* response
     ponerListener(botonCompartir(*this, panel), propio.get());
 
     if (eng::Sprite* bloque = imagen(panel, "sec_listados.png", {240, 590})) bloque->setScaleY(3.f);
-    imagen(panel, "ranking_posicion.png", {240, 635}, 2.f);
+    piezas::imagenEscalada(panel, "ranking_posicion.png", {240, 635}, 2.f);
     const int total = ranking->getTotalUsu();
     const int posicion = ranking->getPosicionUsuario() != 0 ? ranking->getPosicionUsuario() : total;
     texto(panel,
@@ -203,7 +196,7 @@ void Alertas::recibirRanking(eng::HttpClient*, const eng::HttpResponse* response
               Utilidades::formatearNumero(total),
           24, {270, 610},
           piezas::Estilo{{0, 0}, eng::TextHAlignment::Left, eng::TextVAlignment::Top, piezas::NEGRO});
-    imagen(panel, "ranking_barra.png", {240, 550}, 2.f);
+    piezas::imagenEscalada(panel, "ranking_barra.png", {240, 550}, 2.f);
     texto(panel, Utilidades::obtenerCadenaIdioma("usuario"), 28, {200, 540},
           piezas::izquierdaNegro({300, 60}));
     const char* cabeza = tipo == 1   ? "partidas_ganadas"

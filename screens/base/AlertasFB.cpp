@@ -15,7 +15,7 @@
 #include "eng/render/ScreenCapture.h"
 #include "eng/scene/Director.h"
 #include "screens/base/Alertas.h"
-#include "screens/base/AlertasNuevaPartidaPiezas.h"
+#include "screens/base/Piezas.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "eng/ui/Button.h"
 #include "eng/ui/CheckBox.h"
 #include "screens/base/Alertas.h"
-#include "screens/base/AlertasNuevaPartidaPiezas.h"
+#include "screens/base/Piezas.h"
 
 namespace {
 

@@ -8,15 +8,16 @@
 #include "eng/audio/AudioEngine.h"
 #include "eng/base/Context.h"
 #include "eng/base/Log.h"
+#include "eng/bridge/Bridge.h"
 #include "eng/media/Label.h"
 #include "eng/media/Sprite.h"
 #include "eng/scene/Layer.h"
 #include "screens/base/Alertas.h"
-#include "screens/base/AlertasMenuPiezas.h"
+#include "screens/base/Piezas.h"
 
-using dialogos::filaMenu;
-using dialogos::idioma;
-using dialogos::imagen;
+using piezas::filaMenu;
+using piezas::idioma;
+using piezas::imagen;
 
 namespace {
 
@@ -42,14 +43,14 @@ void Alertas::mostrarAlertaMenuPrincipal() {
     if (hayPopup) return;
     listenerTocarMenuPrincipal();
     hayPopup = true;
-    eng::Layer* panel = dialogos::marco(*this, idioma("menu"), 40, {240, 765});
+    eng::Layer* panel = piezas::marco(*this, idioma("menu"), 40, {240, 765});
     btAjustes = filaMenu(panel, "btAjustes", 650, "bt_ajuste_juego.png", "ajustes");
     btAmigosEnemigos = filaMenu(panel, "btAmigosEnemigos", 550, "ico_ajustes_amigos.png", "amigos_enemigos");
     btEstadisticas = filaMenu(panel, "btEstadisticas", 450, "ico_ajustes_estadis.png", "estadisticas");
     btTerminadas = filaMenu(panel, "btTerminadas", 350, "ico_ajustes_estadis.png", "partidas_terminadas");
     btRanking = filaMenu(panel, "btRanking", 250, "ico_ranking.png", "ranking");
     imagen(panel, "sec.png", {240, 150});
-    dialogos::textoFila(panel, idioma("siguenos_en"), 28, {190, 150}, {300, 50});
+    piezas::texto(panel, idioma("siguenos_en"), 28, {190, 150}, piezas::izquierdaNegro({300, 50}));
     btFacebook = imagen(panel, "ico_fb.png", {280, 155}, "btFacebook");
     btTwitter = imagen(panel, "ico_tw.png", {390, 155}, "btTwitter");
     imagen(panel, "pie.png", {240, 95});
@@ -66,7 +67,7 @@ void Alertas::mostrarAlertaMenuPrincipalAjustes() {
     if (hayPopup) return;
     listenerTocarMenuPrincipal();
     hayPopup = true;
-    eng::Layer* panel = dialogos::marco(*this, idioma("ajustes"), 40, {240, 765});
+    eng::Layer* panel = piezas::marco(*this, idioma("ajustes"), 40, {240, 765});
     btUsuario = filaMenu(panel, "btUsuario", 650, "bt_ajuste_usuario.png", "usuario");
     btJuego = filaMenu(panel, "btJuego", 550, "bt_ajuste_juego.png", "juego");
     btCerrarSesion = filaMenu(panel, "btCerrarSesion", 450, "bt_ajuste_logout.png", "salir_de_la_cuenta");
@@ -82,15 +83,14 @@ void Alertas::mostrarAlertaMenuPrincipalAjustesJuego() {
     if (hayPopup) return;
     listenerTocarMenuPrincipal();
     hayPopup = true;
-    eng::Layer* panel = dialogos::marco(*this, idioma("juego"), 40, {240, 765});
+    eng::Layer* panel = piezas::marco(*this, idioma("juego"), 40, {240, 765});
     auto* fondo = eng::LayerColor::create(eng::Color4B(240, 240, 225, 255), 458, 580);
     fondo->setPosition(11, 115);
     panel->addChild(fondo);
     imagen(panel, "pie.png", {240, 110});
 
     auto etiqueta = [&](const char* clave, eng::Vec2 donde, eng::Size caja) {
-        return dialogos::texto(panel, idioma(clave), 28, donde, caja, dialogos::NEGRO,
-                               eng::TextHAlignment::Left, eng::TextVAlignment::Top);
+        return piezas::texto(panel, idioma(clave), 28, donde, piezas::izquierdaNegro(caja));
     };
     auto check = [&](const char* nombre, const char* clave, eng::Vec2 donde) {
         return imagen(panel, imagenCheck(BDLocal::getBoolForKey(clave)), donde, nombre);
@@ -114,7 +114,7 @@ void Alertas::mostrarAlertaMenuPrincipalAjustesJuego() {
     btTono = imagen(panel, "bt_verde.png", {190, 450}, "btTono");
     enGrupo(btTono);
     // Drawn over the button.
-    enGrupo(dialogos::texto(panel, idioma("tono_notificacion"), 28, {190, 455}));
+    enGrupo(piezas::texto(panel, idioma("tono_notificacion"), 28, {190, 455}));
     enGrupo(etiqueta("vibr_notificacion", {235, 380}, {0, 0}));
     checkVibracion = check("checkVibracion", BDLocal::BD_LOCAL_NOTIS_VIBRACION, {70, 380});
     enGrupo(checkVibracion);
@@ -177,7 +177,7 @@ void Alertas::pulsarCheckAjuste(eng::Node* nodo) {
             fundido->setTag(TAG_FUNDIDO);
             miembro->runAction(fundido);
         }
-        dialogos::mandarJava("grabarPrefsNotis", eng::ValueMap{{"notis", eng::Value(activo ? "1" : "0")}});
+        piezas::puente().send("grabarPrefsNotis", eng::ValueMap{{"notis", eng::Value(activo ? "1" : "0")}});
     }
 }
 
@@ -186,7 +186,7 @@ void Alertas::pulsarOpcionNotificacion(eng::Node* nodo) {
     // still there (only transparent).
     if (!BDLocal::getBoolForKey(BDLocal::BD_LOCAL_RECIBIR_NOTIS)) return;
     if (nodo == btTono) {
-        dialogos::mandarJava("seleccionarTono");
+        piezas::puente().send("seleccionarTono");
         Sonidos::sonarPulsarBoton();
         return;
     }
@@ -206,15 +206,15 @@ void Alertas::pulsarOpcionNotificacion(eng::Node* nodo) {
         else
             BDLocal::setFalseForKey(opcion.clave);
         if (auto* sprite = dynamic_cast<eng::Sprite*>(nodo)) sprite->setTexture(imagenCheck(activo));
-        dialogos::mandarJava(opcion.mensaje,
-                             eng::ValueMap{{opcion.parametro, eng::Value(activo ? "1" : "0")}});
+        piezas::puente().send(opcion.mensaje,
+                              eng::ValueMap{{opcion.parametro, eng::Value(activo ? "1" : "0")}});
         return;
     }
 }
 
 void Alertas::cerrarSesion() {
     Sonidos::sonarPulsarBoton();
-    dialogos::mandarJava("logoutFB", eng::ValueMap{{"idUsuario", eng::Value(dialogos::idUsuarioGuardado())}});
+    piezas::puente().send("logoutFB", eng::ValueMap{{"idUsuario", eng::Value(piezas::idUsuarioGuardado())}});
     // The store's own "remove all", not a file deleted behind its back: no
     // copy of the account or its token can survive the logout.
     BDLocal::borrarAlCerrarSesion();

@@ -15,15 +15,15 @@
 #include "eng/scene/Director.h"
 #include "eng/ui/Button.h"
 #include "screens/base/Alertas.h"
-#include "screens/base/AlertasNuevaPartidaPiezas.h"
+#include "screens/base/Piezas.h"
 
 namespace {
 
+using piezas::filaMenu;
+using piezas::idioma;
+using piezas::idUsuarioGuardado;
 using piezas::imagen;
 using piezas::texto;
-
-std::string idioma(const char* clave) { return Utilidades::obtenerCadenaIdioma(clave); }
-int idUsuarioGuardado() { return BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO); }
 
 std::string pedirLista(const char* accion) {
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
@@ -32,13 +32,26 @@ std::string pedirLista(const char* accion) {
     return usuario->serialize();
 }
 
-// A row of the new-game menu: the row image, its icon and its label, all on the panel.
-eng::Sprite* filaMenu(eng::Node* panel, const char* nombre, float y, const char* icono, const char* clave) {
-    eng::Sprite* fila = imagen(panel, "sec.png", {240, y});
-    if (fila) fila->setName(nombre);
-    imagen(panel, icono, {55, y + 5});
-    texto(panel, idioma(clave), 28, {270, y}, piezas::izquierdaNegro({300, 50}));
-    return fila;
+// Reads the reply to a friends list ask of `accion` into `usuario`; a reply
+// that cannot be read asks again through `metodo` (up to 21 times). The panel
+// of the friends dialog goes in `panel`; false when there is nothing to show:
+// a refusal, a resend, or another dialog already up.
+bool abrirAmigos(Alertas& a, const eng::HttpResponse* response, Usuario& usuario, const char* accion,
+                 void (Alertas::*metodo)(eng::HttpClient*, const eng::HttpResponse*), eng::Layer*& panel) {
+    a.ocultarCargando();
+    try {
+        if (!Utilidades::recibirDatos(response, &usuario, true)) return false;
+    } catch (const char* mensaje) {
+        a.reenviarOAvisar(21, pedirLista(accion), &a, metodo, mensaje);
+        return false;
+    }
+    // One dialog at a time: a list that finds another dialog up is dropped.
+    if (a.hayPopup) return false;
+    a.listenerTocarBt();
+    a.hayPopup = true;
+    panel = piezas::marco(a, Utilidades::obtenerCadenaIdioma("amigos"), 40, {240, 765},
+                          a.listenerBotones.get(), true);
+    return true;
 }
 
 } // namespace
@@ -80,28 +93,11 @@ void Alertas::mostrarAlertaAmigosNuevaPartida() {
 }
 
 void Alertas::recibirListaAmigosNuevaPartida(eng::HttpClient*, const eng::HttpResponse* response) {
-    ocultarCargando();
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-    try {
-        if (!Utilidades::recibirDatos(response, usuario.get(), true)) return;
-    } catch (const char* mensaje) {
-        if (reintentos < 21) {
-            ++reintentos;
-            mostrarCargando();
-            HacerPeticion::peticion(pedirLista(Constantes::ACCION_LISTAR_AMIGOS), this,
-                                    &Alertas::recibirListaAmigosNuevaPartida);
-        } else {
-            mostrarAlerta(mensaje, "", "");
-        }
+    eng::Layer* panel = nullptr;
+    if (!abrirAmigos(*this, response, *usuario, Constantes::ACCION_LISTAR_AMIGOS,
+                     &Alertas::recibirListaAmigosNuevaPartida, panel))
         return;
-    }
-    // One dialog at a time: a list that finds another dialog up is dropped.
-    if (hayPopup) return;
-
-    listenerTocarBt();
-    hayPopup = true;
-    eng::Layer* panel = piezas::marco(*this, Utilidades::obtenerCadenaIdioma("amigos"), 40, {240, 765},
-                                      listenerBotones.get(), true);
 
     eng::Sprite* aniadir = imagen(panel, "sec.png", {240, 650});
     if (aniadir) {
@@ -119,31 +115,26 @@ void Alertas::recibirListaAmigosNuevaPartida(eng::HttpClient*, const eng::HttpRe
     pulsadoBotonFila = false;
 
     // The add row and the chat buttons answer to a listener of this dialog.
-    eng::RefPtr<eng::EventListenerTouchOneByOne> propio(eng::EventListenerTouchOneByOne::create());
-    propio->setSwallowTouches(true);
-    propio->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
-        if (hayCargando) return false;
-        eng::Node* nodo = event->getCurrentTarget();
-        if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
-        if (cerrandose(nodo)) return true;
-        if (nodo == filaAniadirAmigo) {
-            Sonidos::sonarPulsarBoton();
-            modoLista = 2;
-            cerrarAlerta(10, 0.2f, false);
-            return true;
-        }
-        for (const auto& chat : botonesChat) {
-            if (chat.get() != nodo) continue;
-            pulsadoBotonFila = true;
-            Utilidades::animacionBoton(nodo);
-            Sonidos::sonarPulsarBoton();
-            eng::log("chat del amigo %d", nodo->getTag());
-            idUsuarioElegido = nodo->getTag();
-            cerrarAlerta(15, 0.2f, false);
-            return true;
-        }
-        return false;
-    };
+    eng::RefPtr<eng::EventListenerTouchOneByOne> propio(
+        piezas::listenerDialogo(*this, [this](eng::Node* nodo) {
+            if (nodo == filaAniadirAmigo) {
+                Sonidos::sonarPulsarBoton();
+                modoLista = 2;
+                cerrarAlerta(10, 0.2f, false);
+                return true;
+            }
+            for (const auto& chat : botonesChat) {
+                if (chat.get() != nodo) continue;
+                pulsadoBotonFila = true;
+                Utilidades::animacionBoton(nodo);
+                Sonidos::sonarPulsarBoton();
+                eng::log("chat del amigo %d", nodo->getTag());
+                idUsuarioElegido = nodo->getTag();
+                cerrarAlerta(15, 0.2f, false);
+                return true;
+            }
+            return false;
+        }));
     ponerListener(aniadir, propio.get());
 
     const int total = usuario->countListaAmigosEncontrados();
@@ -196,23 +187,11 @@ void Alertas::mostrarAlertaBuscarUsuariosNuevaPartida() {
     eng::Layer* panel = piezas::marco(*this, Utilidades::obtenerCadenaIdioma("buscar_usu"), 32, {260, 765},
                                       listenerBotones.get(), true);
 
-    eng::Sprite* filaBusqueda = imagen(panel, "sec.png", {240, 650});
-    imagen(panel, "pie.png", {240, 590});
-    if (filaBusqueda) {
-        eng::ui::EditBox* campo = Utilidades::campoInput(Utilidades::obtenerCadenaIdioma("buscar_usu"),
-                                                         {200, 50}, {350, 50}, 50, 0);
-        if (campo) {
-            campo->setName("campoBuscar");
-            filaBusqueda->addChild(campo);
-        }
+    eng::ui::EditBox* campo = nullptr;
+    eng::Sprite* buscar = nullptr;
+    if (piezas::filaBuscar(panel, nullptr, campo, buscar)) {
         campoBuscar = campo;
-        eng::Sprite* buscar = Utilidades::createImgDePlist("ico_buscar.png");
-        if (buscar) {
-            buscar->setName("btBuscar");
-            buscar->setPosition(420, 50);
-            filaBusqueda->addChild(buscar);
-            ponerListener(buscar, listenerBotones.get());
-        }
+        if (buscar) ponerListener(buscar, listenerBotones.get());
         btBuscar = buscar;
     }
     ponerFondoAlerta();
@@ -281,27 +260,11 @@ void Alertas::mostrarAlertaAmigosVelandosNuevaPartida() {
 }
 
 void Alertas::recibirListaAmigosVelandosNuevaPartida(eng::HttpClient*, const eng::HttpResponse* response) {
-    ocultarCargando();
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-    try {
-        if (!Utilidades::recibirDatos(response, usuario.get(), true)) return;
-    } catch (const char* mensaje) {
-        if (reintentos < 21) {
-            ++reintentos;
-            mostrarCargando();
-            HacerPeticion::peticion(pedirLista(Constantes::ACCION_LISTAR_AMIGOS_VELANDOS), this,
-                                    &Alertas::recibirListaAmigosVelandosNuevaPartida);
-        } else {
-            mostrarAlerta(mensaje, "", "");
-        }
+    eng::Layer* panel = nullptr;
+    if (!abrirAmigos(*this, response, *usuario, Constantes::ACCION_LISTAR_AMIGOS_VELANDOS,
+                     &Alertas::recibirListaAmigosVelandosNuevaPartida, panel))
         return;
-    }
-    if (hayPopup) return;
-
-    listenerTocarBt();
-    hayPopup = true;
-    eng::Layer* panel = piezas::marco(*this, Utilidades::obtenerCadenaIdioma("amigos"), 40, {240, 765},
-                                      listenerBotones.get(), true);
     eng::ui::ListView* lista = piezas::lista(panel, {480, 610}, {0, 90}, "listaUsuarios");
     listaUsuarios = lista;
     amigosListados.clear();

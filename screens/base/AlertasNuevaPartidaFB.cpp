@@ -12,7 +12,7 @@
 #include "eng/bridge/Bridge.h"
 #include "eng/ui/Button.h"
 #include "screens/base/Alertas.h"
-#include "screens/base/AlertasNuevaPartidaPiezas.h"
+#include "screens/base/Piezas.h"
 
 void Alertas::mostrarAlertaAmigosFBNuevaPartida() {
     const std::string idFB = BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB);

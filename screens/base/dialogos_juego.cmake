@@ -5,5 +5,4 @@ target_sources(zorvel_game PRIVATE
     screens/base/AlertasFB.cpp
     screens/base/AlertasFBInvitar.cpp
     screens/base/AlertasNuevaPartida.cpp
-    screens/base/AlertasNuevaPartidaFB.cpp
-    screens/base/AlertasNuevaPartidaPiezas.cpp)
+    screens/base/AlertasNuevaPartidaFB.cpp)

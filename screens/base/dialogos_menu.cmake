@@ -3,5 +3,4 @@ target_sources(zorvel_game PRIVATE
     screens/base/AlertasAmigos.cpp
     screens/base/AlertasChat.cpp
     screens/base/AlertasCuenta.cpp
-    screens/base/AlertasMenu.cpp
-    screens/base/AlertasMenuPiezas.cpp)
+    screens/base/AlertasMenu.cpp)

@@ -6,21 +6,15 @@
 
 #include "app/TablaPantallas.h"
 #include "eng/testing/Harness.h"
-#include "screens/base/Alertas.h"
+#include "tests/flows/PruebaComun.h"
 
-// A screen as every real one is built on the dialog frame: a background that
-// takes taps only while nothing is shown, the back key with the common rule,
-// and callbacks that record what the frame asked of them.
-class PantallaPrueba : public Alertas {
+// The recording screen whose dialogs of every group are recorded too, not
+// opened: what the frame asked of them.
+class PantallaPrueba : public PantallaGrabadora {
 public:
     static PantallaPrueba* create();
-    bool init() override;
 
-    void onCancel() override { llamadas.push_back("onCancel"); }
     void onCancelPartidaTR() override { llamadas.push_back("onCancelPartidaTR"); }
-    void onConfirmar() override { llamadas.push_back("onConfirmar"); }
-    void onSalir() override { llamadas.push_back("onSalir"); }
-    void onAceptarComodin() override { llamadas.push_back("onAceptarComodin"); }
     void onEscogidoCatPanel(const char*, const char*) override { llamadas.push_back("onEscogidoCatPanel"); }
 
     void mostrarAlertaMenuPrincipalAjustes() override { llamadas.push_back("ajustes"); }
@@ -40,12 +34,6 @@ public:
         Alertas::mostrarAlertaMenuPrincipalEstadis(c, r);
         llamadas.push_back("respuestaEstadis");
     }
-
-    // The background the player taps when no dialog is shown.
-    eng::Node* fondo = nullptr;
-    std::vector<std::string> llamadas;
-    int toquesPantalla = 0;
-    int salidas = 0;
 };
 
 // A harness running a PantallaPrueba, with a screen table of stand-ins that

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/BDLocal.h"
-#include "core/Utilidades.h"
 #include "eng/net/FakeHttpTransport.h"
 #include "eng/scene/Layer.h"
 #include "eng/scene/Scene.h"
@@ -13,9 +12,10 @@
 #include "screens/PantallaLogin.h"
 #include "screens/PantallaNuevoUsuario.h"
 #include "screens/PantallaRecuperarClave.h"
+#include "tests/flows/PruebaComun.h"
 
 EscenaCuenta::EscenaCuenta() {
-    h.files().setSearchPaths({"img", "img/avatar_letras", "fonts"});
+    prueba::ponerCarpetas(h);
     BDLocal::instalar();
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_UID, DISPOSITIVO);
 
@@ -27,14 +27,8 @@ EscenaCuenta::EscenaCuenta() {
                      [](const DestinoPantalla&) { return PantallaNuevoUsuario::createScene(); });
     tabla->registrar(Pantalla::RecuperarClave,
                      [](const DestinoPantalla&) { return PantallaRecuperarClave::createScene(); });
-    tabla->registrar(Pantalla::Principal, [this](const DestinoPantalla&) {
-        ++visitasPrincipal;
-        auto* escena = eng::Scene::create();
-        auto* capa = eng::Layer::create();
-        capa->setName(nombrePantalla(Pantalla::Principal));
-        escena->addChild(capa);
-        return escena;
-    });
+    prueba::registrarSustitutos(*tabla, {Pantalla::Principal},
+                                [this](const DestinoPantalla&) { ++visitasPrincipal; });
     h.engine().context().install<TablaPantallas>(std::move(tabla));
 }
 
@@ -56,9 +50,7 @@ bool EscenaCuenta::muestra(Pantalla p) const {
     return std::string(capa->getTypeName()) == nombrePantalla(p) || capa->getName() == nombrePantalla(p);
 }
 
-std::string EscenaCuenta::texto(const std::string& clave) const {
-    return Utilidades::obtenerCadenaIdioma(clave);
-}
+std::string EscenaCuenta::texto(const std::string& clave) const { return prueba::texto(clave); }
 
 eng::ui::EditBox* EscenaCuenta::campo(const std::string& nombre) const {
     return dynamic_cast<eng::ui::EditBox*>(h.find(nombre));

@@ -6,29 +6,21 @@
 
 #include "eng/storage/Value.h"
 #include "eng/testing/Harness.h"
-#include "screens/base/Alertas.h"
+#include "tests/flows/PruebaComun.h"
 
-// A screen on the dialog frame whose callbacks record what the dialogs asked
-// of them. The dialogs of other groups that close codes lead to are recorded
-// too, not opened.
-class PantallaJuego : public Alertas {
+// The recording screen with the real dialogs of new games, the social
+// network, statistics and categories. The dialogs of other groups that close
+// codes lead to are recorded too, not opened.
+class PantallaJuego : public PantallaGrabadora {
 public:
     static PantallaJuego* create();
-    bool init() override;
 
-    void onCancel() override { llamadas.push_back("onCancel"); }
-    void onConfirmar() override { llamadas.push_back("onConfirmar"); }
-    void onSalir() override { llamadas.push_back("onSalir"); }
-    void onAceptarComodin() override { llamadas.push_back("onAceptarComodin"); }
     void onNuevaPartida(Partidas* partidas) override;
     void onEscogidoCatPanel(const char* categoria, const char* panel) override {
         llamadas.push_back(std::string("categoria ") + categoria + " | " + panel);
     }
     void mostrarAlertaBuscarUsuariosAmigosEnemigos() override { llamadas.push_back("buscarAmigosEnemigos"); }
     void mostrarChat(int idAmigo) override { llamadas.push_back("chat " + std::to_string(idAmigo)); }
-
-    std::vector<std::string> llamadas;
-    int toquesPantalla = 0;
 };
 
 // A harness running a PantallaJuego with a signed-in player (id 7, "ana").

@@ -6,26 +6,16 @@
 #include "app/TablaPantallas.h"
 #include "eng/net/FakeHttpTransport.h"
 #include "eng/testing/Harness.h"
-#include "screens/base/Alertas.h"
+#include "tests/flows/PruebaComun.h"
 
-// A screen on the dialog frame whose menu, settings, chat and friends dialogs
-// are the real ones; the callbacks and the dialogs of other groups record
-// that they were asked for.
-class PantallaDialogos : public Alertas {
+// The recording screen whose menu, settings, chat and friends dialogs are the
+// real ones; the dialogs of other groups record that they were asked for.
+class PantallaDialogos : public PantallaGrabadora {
 public:
     static PantallaDialogos* create();
-    bool init() override;
 
-    void onCancel() override { llamadas.push_back("onCancel"); }
-    void onConfirmar() override { llamadas.push_back("onConfirmar"); }
-    void onSalir() override { llamadas.push_back("onSalir"); }
-    void onAceptarComodin() override { llamadas.push_back("onAceptarComodin"); }
     void onEscogidoCatPanel(const char*, const char*) override { llamadas.push_back("onEscogidoCatPanel"); }
     void mostrarAlertaAmigosNuevaPartida() override { llamadas.push_back("amigosNueva"); }
-
-    eng::Node* fondo = nullptr;
-    std::vector<std::string> llamadas;
-    int toquesPantalla = 0;
 };
 
 // A harness running a PantallaDialogos for a stored account.

@@ -5,9 +5,12 @@
 #include <cstddef>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "app/TablaPantallas.h"
 #include "core/BDLocal.h"
 #include "core/ContextoRegistros.h"
+#include "eng/base/Context.h"
 #include "eng/bridge/FakeJavaSide.h"
 #include "eng/net/FakeHttpTransport.h"
 #include "eng/scene/Director.h"
@@ -15,6 +18,7 @@
 #include "eng/scene/Scene.h"
 #include "eng/testing/Harness.h"
 #include "live/OponentesAuto.h"
+#include "live/PartidaLive.h"
 #include "screens/base/PantallaBase.h"
 
 namespace {
@@ -45,8 +49,21 @@ protected:
         BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, 77);
         BDLocal::setStringForKey(BDLocal::BD_LOCAL_UID, "dev-1");
         BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, "T1");
+        // The lobbies an accepted reply opens are stand-ins that keep what they were given.
+        auto& tabla = eng::Context::current().install(std::make_unique<TablaPantallas>());
+        for (Pantalla p : {Pantalla::PartidaLive, Pantalla::PartidaAuto}) {
+            tabla.registrar(p, [this](const DestinoPantalla& d) {
+                lobbies.push_back(d.pantalla);
+                registros.emplace_back(d.partidaLive);
+                auto* escena = eng::Scene::create();
+                escena->addChild(eng::Layer::create());
+                return escena;
+            });
+        }
         eng::Scene* escena = eng::Scene::create();
         pantalla = eng::createAutoreleased<PantallaBase>();
+        // The starters may be called again after a reply moved the game on.
+        sujeta = eng::RefPtr<PantallaBase>(pantalla);
         escena->addChild(pantalla);
         h.runScene(escena);
         h.frame();
@@ -68,6 +85,9 @@ protected:
 
     eng::testing::Harness h;
     PantallaBase* pantalla = nullptr;
+    eng::RefPtr<PantallaBase> sujeta;
+    std::vector<Pantalla> lobbies;
+    std::vector<eng::RefPtr<PartidaLive>> registros;
 };
 
 TEST_F(LiveArranque, LaPartidaEnVivoPideLosPanelesConLosDosJugadores) {
@@ -131,7 +151,39 @@ TEST_F(LiveArranque, UnaRespuestaAceptadaNoVuelveAPedir) {
     EXPECT_EQ(h.http().count(), 3u);
     EXPECT_EQ(h.http().pendingCount(), 0u);
     EXPECT_EQ(pantalla->reintentos, 4);
-    EXPECT_EQ(h.scene()->getChildByTag(PantallaBase::TAG_PANTALLA), pantalla);
+    EXPECT_EQ(lobbies, std::vector<Pantalla>{Pantalla::PartidaLive});
+}
+
+TEST_F(LiveArranque, UnaRespuestaAceptadaAbreElLobbyDeSuPartida) {
+    const struct {
+        const char* nombre;
+        void (*empezar)(PantallaBase*);
+        Pantalla lobby;
+    } arranques[] = {
+        {"live", [](PantallaBase* p) { p->crearPartida(42, "Ana", "fb9"); }, Pantalla::PartidaLive},
+        {"auto", [](PantallaBase* p) { p->crearPartidaAuto(nullptr); }, Pantalla::PartidaAuto},
+    };
+    for (const auto& a : arranques) {
+        SCOPED_TRACE(a.nombre);
+        a.empezar(pantalla);
+        h.http().answer(unicaPendiente().id, 200,
+                        R"({"correcto":"true","panel1":"0#sol","categoria1":"Astro","nombre":"Rival",)"
+                        R"("idUsuario":900,"ronda":3,"miTurno":0,"ordenPublicidad":"o-5"})");
+        h.frame();
+        ASSERT_EQ(registros.size(), 1u);
+        EXPECT_EQ(lobbies.back(), a.lobby);
+        PartidaLive& r = *registros.back();
+        EXPECT_EQ(r.getRonda(), 1);
+        EXPECT_EQ(r.getMiTurno(), 1);
+        EXPECT_EQ(r.getPanel1(), "0#sol");
+        EXPECT_EQ(r.getCategoria1(), "Astro");
+        EXPECT_EQ(r.getNombre(), "Rival");
+        EXPECT_EQ(r.getIdUsuario(), 900);
+        EXPECT_STREQ(r.getOrdenPublicidad(), "o-5");
+        EXPECT_NE(h.scene()->getChildByTag(PantallaBase::TAG_PANTALLA), pantalla);
+        lobbies.clear();
+        registros.clear();
+    }
 }
 
 TEST_F(LiveArranque, CadaFalloReenviaLaMismaPeticion) {
@@ -211,6 +263,7 @@ TEST_F(LiveArranque, CadaArranqueReenviaLoQueEnvioEl) {
 TEST_F(LiveArranque, UnaRespuestaQueLlegaSinPantallaNoReenvia) {
     pantalla->crearPartidaAuto(nullptr);
     const auto id = unicaPendiente().id;
+    sujeta.reset();
     eng::Scene* otra = eng::Scene::create();
     otra->addChild(eng::Layer::create());
     h.director().replaceScene(otra);

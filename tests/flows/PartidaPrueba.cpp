@@ -3,12 +3,12 @@
 #include <rapidjson/document.h>
 
 #include "core/BDLocal.h"
-#include "core/Utilidades.h"
 #include "eng/base/Context.h"
 #include "eng/net/FakeHttpTransport.h"
 #include "eng/scene/Layer.h"
 #include "eng/scene/Scene.h"
 #include "eng/storage/FileUtils.h"
+#include "tests/flows/PruebaComun.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::string JuegoJson::respuesta() const {
 }
 
 EscenaPartida::EscenaPartida() {
-    h.files().setSearchPaths({"img", "img/avatar_letras", "fonts"});
+    prueba::ponerCarpetas(h);
     BDLocal::instalar();
     BDLocal::setTrueForKey(BDLocal::BD_LOCAL_VALORES_INICIALES);
     BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, 7);
@@ -58,17 +58,11 @@ EscenaPartida::EscenaPartida() {
 
     auto& tabla = eng::Context::current().install(std::make_unique<TablaPantallas>());
     registrarPantallasDelJuego(tabla);
-    for (Pantalla p : {Pantalla::Principal, Pantalla::Tablero}) {
-        tabla.registrar(p, [this](const DestinoPantalla& d) {
-            destinos.push_back(d);
-            registros.emplace_back(d.partida);
-            auto* escena = eng::Scene::create();
-            auto* capa = eng::Layer::create();
-            capa->setName(nombrePantalla(d.pantalla));
-            escena->addChild(capa);
-            return escena;
-        });
-    }
+    prueba::registrarSustitutos(tabla, {Pantalla::Principal, Pantalla::Tablero},
+                                [this](const DestinoPantalla& d) {
+                                    destinos.push_back(d);
+                                    registros.emplace_back(d.partida);
+                                });
 }
 
 void EscenaPartida::abrir(const DestinoPantalla& destino) {
@@ -78,9 +72,7 @@ void EscenaPartida::abrir(const DestinoPantalla& destino) {
 
 bool EscenaPartida::muestra(const std::string& t) const { return h.findByText(t) != nullptr; }
 
-std::string EscenaPartida::texto(const std::string& clave) const {
-    return Utilidades::obtenerCadenaIdioma(clave);
-}
+std::string EscenaPartida::texto(const std::string& clave) const { return prueba::texto(clave); }
 
 bool EscenaPartida::en(Pantalla pantalla) const {
     eng::Scene* escena = h.scene();
@@ -88,16 +80,13 @@ bool EscenaPartida::en(Pantalla pantalla) const {
 }
 
 std::uint64_t EscenaPartida::pedida(const std::string& accion) {
-    const auto* e = h.http().findByBody("\"accion\":\"" + accion + "\"");
+    const auto* e = h.http().findByBody(prueba::marcaAccion(accion));
     EXPECT_NE(e, nullptr) << "no pending " << accion;
     return e ? e->id : 0;
 }
 
 std::size_t EscenaPartida::enviadas(const std::string& accion) {
-    std::size_t n = 0;
-    for (const auto& e : h.http().requests())
-        if (e.bodyText().find("\"accion\":\"" + accion + "\"") != std::string::npos) ++n;
-    return n;
+    return prueba::cuerposCon(h, prueba::marcaAccion(accion)).size();
 }
 
 void EscenaPartida::responder(const std::string& accion, const std::string& c) {
@@ -111,10 +100,8 @@ void EscenaPartida::fallar(const std::string& accion) {
 }
 
 std::string EscenaPartida::cuerpo(const std::string& accion) {
-    std::string ultimo;
-    for (const auto& e : h.http().requests())
-        if (e.bodyText().find("\"accion\":\"" + accion + "\"") != std::string::npos) ultimo = e.bodyText();
-    return ultimo;
+    const std::vector<std::string> todos = prueba::cuerposCon(h, prueba::marcaAccion(accion));
+    return todos.empty() ? std::string() : todos.back();
 }
 
 std::vector<std::string> miembros(const std::string& json) {

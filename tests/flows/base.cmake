@@ -1,6 +1,7 @@
 # Flows of the screen base and the dialogs, driven through the harness.
 zv_test(zorvel_base_tests
     SOURCES
+        tests/flows/PruebaComun.cpp
         tests/flows/BasePantallaPrueba.cpp
         tests/flows/BaseMarcoTest.cpp
         tests/flows/AlertasDialogosTest.cpp

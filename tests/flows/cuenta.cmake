@@ -1,6 +1,7 @@
 # The account screens driven through the harness.
 zv_test(zorvel_cuenta_tests
     SOURCES
+        tests/flows/PruebaComun.cpp
         tests/flows/CuentaPrueba.cpp
         tests/flows/CuentaEntradaTest.cpp
         tests/flows/CuentaFormulariosTest.cpp

@@ -1,7 +1,10 @@
-# The match record, the match starters and the real-time holder.
+# The match record, the match starters, the lobbies and the real-time holder.
 zv_test(zorvel_live_tests
     SOURCES
         tests/flows/LiveArranqueTest.cpp
+        tests/flows/LiveLobbyAutoTest.cpp
+        tests/flows/LiveLobbyPrueba.cpp
+        tests/flows/LiveLobbyTest.cpp
         tests/flows/LivePartidaTest.cpp
         tests/flows/LiveTiempoRealTest.cpp
     DEPS zorvel_game eng_testing)

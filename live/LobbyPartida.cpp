@@ -1,0 +1,493 @@
+#include "live/LobbyPartida.h"
+
+#include <cstdint>
+
+#include "core/BDLocal.h"
+#include "core/Constantes.h"
+#include "core/HacerPeticion.h"
+#include "core/ImagenFB.h"
+#include "core/PublicidadAdmob.h"
+#include "core/Sonidos.h"
+#include "core/Usuario.h"
+#include "core/Utilidades.h"
+#include "eng/action/CompositeActions.h"
+#include "eng/action/InstantActions.h"
+#include "eng/audio/AudioEngine.h"
+#include "eng/base/Context.h"
+#include "eng/base/Log.h"
+#include "eng/base/Seams.h"
+#include "eng/bridge/Bridge.h"
+#include "eng/input/EventDispatcher.h"
+#include "eng/input/Touch.h"
+#include "eng/media/Label.h"
+#include "eng/media/Sprite.h"
+#include "eng/scene/Director.h"
+#include "live/PantallaJuegoBase.h"
+
+namespace {
+
+// Action tag of the wait for the Java side's answer to an advertisement.
+constexpr int TAG_ESPERA_PUBLI = 6103;
+// Rows of rounds 1 to 3.
+constexpr float kFilasRonda[3] = {470.f, 405.f, 340.f};
+constexpr eng::Color4B kVerde{102, 204, 0, 255};
+
+eng::Bridge& puente() { return eng::Context::current().get<eng::Bridge>(); }
+int miId() { return BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO); }
+std::string texto(const char* clave) { return Utilidades::obtenerCadenaIdioma(clave); }
+
+// The social network's square profile picture (85 x 85) of a user.
+std::string fotoPerfil(const std::string& idFB) {
+    const std::string pagina = Constantes::URL_FACEBOOK;
+    const std::string::size_type finHost = pagina.find('/', pagina.find("://") + 3);
+    return pagina.substr(0, finHost) + "/" + idFB + "/picture?type=square&width=85&height=85";
+}
+
+// The opponent's user id. A rematch record carries the local player's id in
+// "idUsuario" and the opponent's in "idJugador2".
+int idRival(const PartidaLive& partida) {
+    const int id = partida.getIdUsuario();
+    if (id != miId()) return id;
+    const auto& documento = partida.getDocument();
+    const auto otro = documento.FindMember("idJugador2");
+    return otro != documento.MemberEnd() && otro->value.IsInt() ? otro->value.GetInt() : id;
+}
+
+// Colours the higher of two labels; equal values colour neither.
+void marcarMayor(eng::Label* mio, eng::Label* suyo, int a, int b) {
+    if (a > b && mio) mio->setTextColor(kVerde);
+    if (b > a && suyo) suyo->setTextColor(kVerde);
+}
+
+} // namespace
+
+template <class Base> LobbyPartida<Base>::~LobbyPartida() = default;
+
+template <class Base> bool LobbyPartida<Base>::iniciarLobby(PartidaLive* record) {
+    if (!record) return false;
+    PantallaBase::init();
+    datosPartidaLive = eng::RefPtr<PartidaLive>(record);
+    esperando = false;
+    segundosCuentaAtras = 0;
+    puedePulsar = true;
+    this->tamanoVisible = eng::Director::getInstance()->getVisibleSize();
+    auto* teclas = eng::EventListenerKeyboard::create();
+    teclas->onKeyReleased = [this](eng::KeyCode tecla, eng::Event*) {
+        if (tecla == eng::KeyCode::Back) teclaAtras();
+    };
+    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(teclas, this);
+    ponerDatosPartida();
+    return true;
+}
+
+template <class Base>
+eng::Label* LobbyPartida<Base>::rotulo(eng::Node* padre, const std::string& t, float tamano,
+                                       eng::Vec2 posicion, eng::Size caja, bool sombra) {
+    eng::Label* label = eng::Label::createWithTTF(t, Alertas::FUENTE, tamano, caja,
+                                                  eng::TextHAlignment::Center, eng::TextVAlignment::Center);
+    if (!label) return nullptr;
+    label->setTextColor(eng::Color4B::WHITE);
+    if (sombra) label->enableShadow(eng::Color4B::BLACK, eng::Size(2, -2));
+    label->setPosition(posicion);
+    if (padre) padre->addChild(label);
+    return label;
+}
+
+// --- building
+
+template <class Base> void LobbyPartida<Base>::ponerDatosPartida() {
+    Utilidades::crearFicheroPlist("botones_tablero.plist");
+    this->ponerImagen(this, "fondo_partida.jpg", {240, 400});
+    this->ponerImagen(this, "cabecera.jpg", {240, 762});
+    ponerBotones();
+    ponerJugadores();
+
+    if (cuentaAtrasOculta()) {
+        // Counted, never shown.
+        etiquetaCuentaAtras = rotulo(this, "", 36, {240, 34});
+        if (eng::Label* cuenta = etiquetaCuentaAtras.get()) cuenta->setVisible(false);
+    }
+    ponerPuntos();
+
+    btJugar = this->ponerImagen(this, "bt_terminar.png", {240, 180});
+    if (eng::Sprite* jugar = btJugar.get()) {
+        jugar->setName("btJugar");
+        const eng::Size tam = jugar->getContentSize();
+        rotuloJugar = rotulo(jugar, texto("jugar"), 36, {tam.width / 2, tam.height / 2 + 10});
+    }
+    etiquetaTitulo = rotulo(this, texto("jugando"), 36, {240, 762});
+    if (eng::Label* titulo = etiquetaTitulo.get()) titulo->setName("titulo");
+    if (!cuentaAtrasOculta()) {
+        etiquetaCuentaAtras = rotulo(this, "", 36, {240, 34});
+        if (eng::Label* cuenta = etiquetaCuentaAtras.get()) {
+            cuenta->setVisible(false);
+            cuenta->setLocalZOrder(10);
+        }
+    }
+    if (eng::Label* cuenta = etiquetaCuentaAtras.get()) cuenta->setName("cuentaAtras");
+
+    PartidaLive& partida = *datosPartidaLive;
+    eng::log("miTurno %d ronda %d", partida.getMiTurno(), partida.getRonda());
+    int mios = 0, suyos = 0;
+    for (int i = 0; i < 3 && i < partida.getRonda(); ++i) {
+        mios += partida.getPuntosPartida1(i);
+        suyos += partida.getPuntosPartida2(i);
+    }
+    if (partida.getRonda() < 4) {
+        for (eng::Sprite* icono : {btChat.get(), btAmigo.get(), btCompartir.get()})
+            if (icono) icono->setVisible(false);
+        if (cuentaAtrasOculta()) {
+            segundosCuentaAtras = 20;
+            this->schedule([this](float dt) { cuentaAtras(dt); }, 1.0f, CUENTA_ATRAS);
+        }
+    } else {
+        ponerFinDePartida(mios, suyos);
+    }
+
+    listenerLobby = eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::EventListenerTouchOneByOne::create());
+    listenerLobby->setSwallowTouches(true);
+    listenerLobby->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return tocarBoton(t, e); };
+    for (eng::Sprite* boton :
+         {btJugar.get(), btAtras.get(), btSonido.get(), btChat.get(), btAmigo.get(), btCompartir.get()})
+        if (boton) this->ponerListener(boton, listenerLobby.get());
+}
+
+template <class Base> void LobbyPartida<Base>::ponerBotones() {
+    btSonido = this->ponerImagen(
+        this, BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SONIDO) ? "sonido_on.png" : "sonido_off.png",
+        {40, 762});
+    if (eng::Sprite* sonido = btSonido.get()) {
+        sonido->setName("btSonido");
+        sonido->setLocalZOrder(10);
+    }
+    eng::Sprite* barra = this->ponerImagenDePlist(this, "barra_tablero.jpg", {240, 26});
+    if (barra) barra->setLocalZOrder(1);
+    eng::Node* padre = barra ? static_cast<eng::Node*>(barra) : this;
+    const struct {
+        NodoDialogo<eng::Sprite>* boton;
+        const char* imagen;
+        float x;
+        const char* nombre;
+    } iconos[] = {{&btAtras, "ico_volver_tab.png", 50, "btAtras"},
+                  {&btAmigo, "ico_amigo.png", 140, "btAmigo"},
+                  {&btCompartir, "ico_fb_tab.png", 240, "btCompartir"},
+                  {&btChat, "bt_juego_chat_off.png", 430, "btChat"}};
+    for (const auto& icono : iconos) {
+        *icono.boton = this->ponerImagenDePlist(padre, icono.imagen, {icono.x, 25});
+        if (eng::Sprite* s = icono.boton->get()) {
+            s->setName(icono.nombre);
+            s->setLocalZOrder(1);
+        }
+    }
+    if (eng::Sprite* chat = btChat.get(); chat && BDLocal::getBoolForKey(BDLocal::BD_LOCAL_OCULTAR_CHAT))
+        chat->setVisible(false);
+}
+
+template <class Base> void LobbyPartida<Base>::ponerJugadores() {
+    rotulo(this, texto("tu"), 26, {110, 580}, eng::Size(0, 0), false);
+    const std::string idFB = BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB);
+    if (!idFB.empty()) {
+        const std::string direccion = fotoPerfil(idFB);
+        eng::log("pone imagen %s", direccion.c_str());
+        if (ImagenFB* foto = ImagenFB::crear("fondo_avatar_fb_partida")) {
+            foto->setPosition({110, 650});
+            foto->setScale(1.1f);
+            this->addChild(foto);
+            foto->cargar(direccion, true, "");
+        }
+        if (eng::Sprite* marco =
+                this->ponerImagenDePlist(this, "fondo_avatar_fb_partida_mio.png", {110, 650}))
+            marco->setScale(0.9f);
+    } else if (eng::Sprite* letra = Utilidades::obtenerImagenLetra(
+                   BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO))) {
+        letra->setPosition({110, 650});
+        letra->setScale(1.2f);
+        this->addChild(letra);
+    }
+    const std::string rival = datosPartidaLive->getNombre();
+    rotulo(this, rival, 26, {370, 580}, eng::Size(0, 0), false);
+    if (eng::Sprite* letra = Utilidades::obtenerImagenLetra(rival)) {
+        letra->setPosition({370, 650});
+        letra->setScale(1.2f);
+        this->addChild(letra);
+    }
+}
+
+template <class Base> void LobbyPartida<Base>::ponerPuntos() {
+    PartidaLive& partida = *datosPartidaLive;
+    const int ronda = partida.getRonda();
+    int mios = 0, suyos = 0;
+    for (int i = 0; i < 3; ++i) {
+        eng::Label* mio = rotulo(this, "-", 40, {110, kFilasRonda[i]}, eng::Size(240, 50));
+        eng::Label* suyo = rotulo(this, "-", 40, {370, kFilasRonda[i]}, eng::Size(240, 50));
+        puntosMios[i] = mio;
+        puntosSuyos[i] = suyo;
+        if (i >= ronda) continue;
+        const int a = partida.getPuntosPartida1(i);
+        const int b = partida.getPuntosPartida2(i);
+        if (mio) mio->setString(std::to_string(a));
+        if (suyo) suyo->setString(std::to_string(b));
+        mios += a;
+        suyos += b;
+        // Only a round already played has a winner to show.
+        if (i < ronda - 1) marcarMayor(mio, suyo, a, b);
+    }
+    totalMio = rotulo(this, std::to_string(mios), 40, {110, 260}, eng::Size(240, 55));
+    totalSuyo = rotulo(this, std::to_string(suyos), 40, {370, 260}, eng::Size(240, 55));
+    marcarMayor(totalMio.get(), totalSuyo.get(), mios, suyos);
+}
+
+template <class Base> void LobbyPartida<Base>::ponerFinDePartida(int mios, int suyos) {
+    for (eng::Sprite* icono : {btChat.get(), btAmigo.get(), btCompartir.get()})
+        if (icono) icono->setVisible(true);
+    partidaTerminada = true;
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_ROOM, "");
+    if (eng::Label* r = rotuloJugar.get()) r->setString(texto("revancha"));
+    eng::log("total1 %d total2 %d", mios, suyos);
+
+    const char* titulo = "empatada";
+    const char* clave = "empatado_jugar_con";
+    const char* imagen = "alerta_nueva_partida.png";
+    if (mios > suyos) {
+        titulo = "ganada", clave = "ganado_jugar_con", imagen = "alerta_ganar_partida.png";
+    } else if (mios < suyos) {
+        titulo = "perdida", clave = "perdido_jugar_con", imagen = "alerta_perder_partida.png";
+    }
+    if (eng::Label* t = etiquetaTitulo.get()) t->setString(texto(titulo));
+    const std::string mensaje = std::to_string(mios) + " - " + std::to_string(suyos) + ". " +
+                                Utilidades::obtenerCadenaIdioma(clave, datosPartidaLive->getNombre());
+    this->mostrarAlertaConfirmacion(mensaje.c_str(), imagen, "");
+    accionPendiente = PARTIDA_NUEVA;
+
+    if (!PublicidadAdmob::esAddFree()) {
+        eng::log("mostramos publicidad");
+        puedePulsar = false;
+        this->runAction(
+            eng::Sequence::create(eng::DelayTime::create(0.2f),
+                                  eng::CallFunc::create(this, [this] { ponerPublicidadCompleta(this); })));
+    }
+}
+
+// --- input
+
+template <class Base> bool LobbyPartida<Base>::tocarBoton(eng::Touch* touch, eng::Event* event) {
+    if (this->hayPopup || this->hayCargando || !puedePulsar) return false;
+    eng::Node* nodo = event->getCurrentTarget();
+    if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
+    Utilidades::animacionBoton(nodo);
+
+    if (nodo == btJugar.get()) {
+        if (!nodo->isVisible()) return true;
+        if (partidaTerminada)
+            mostrarAlertaLobbyAuto();
+        else
+            jugarEnCurso();
+    } else if (nodo == btAtras.get()) {
+        if (partidaTerminada)
+            irPrincipal();
+        else
+            confirmarAbandono();
+    } else if (nodo == btSonido.get()) {
+        pulsarSonido();
+    } else if (nodo == btChat.get()) {
+        if (nodo->isVisible()) this->mostrarChat(idRival(*datosPartidaLive));
+    } else if (nodo == btAmigo.get()) {
+        if (nodo->isVisible()) pulsarAmigo();
+    } else if (nodo == btCompartir.get()) {
+        if (nodo->isVisible()) pulsarCompartir();
+    }
+    return true;
+}
+
+template <class Base> void LobbyPartida<Base>::confirmarAbandono() {
+    accionPendiente = ABANDONAR;
+    this->mostrarAlertaConfirmacion("salir_partida", "alerta_borrar_partida.png", "");
+}
+
+template <class Base> void LobbyPartida<Base>::pulsarSonido() {
+    const bool encendido = BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SONIDO);
+    if (Sonidos::audioId != eng::AudioEngine::INVALID_AUDIO_ID)
+        eng::Context::current().get<eng::AudioEngine>().setVolume(Sonidos::audioId, encendido ? 0.f : 0.6f);
+    if (eng::Sprite* boton = btSonido.get())
+        boton->setTexture(encendido ? "sonido_off.png" : "sonido_on.png");
+    if (encendido)
+        BDLocal::setFalseForKey(BDLocal::BD_LOCAL_SONIDO);
+    else
+        BDLocal::setTrueForKey(BDLocal::BD_LOCAL_SONIDO);
+}
+
+template <class Base> void LobbyPartida<Base>::pulsarAmigo() {
+    this->mostrarCargando();
+    auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
+    usuario->setIdUsuario(miId());
+    usuario->agregarEntero("idNuevoAmigo", idRival(*datosPartidaLive));
+    usuario->setAccion(Constantes::ACCION_NUEVO_AMIGO);
+    HacerPeticion::peticion(usuario->serialize(), this, &LobbyPartida::aniadirAmigo);
+}
+
+template <class Base> void LobbyPartida<Base>::pulsarCompartir() {
+    if (BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB).empty()) {
+        this->loginFB();
+        return;
+    }
+    this->ponerImagen(this, "cabecera_texto.png", {240, 95});
+    this->capturarParaCompartir();
+}
+
+template <class Base>
+void LobbyPartida<Base>::aniadirAmigo(eng::HttpClient*, const eng::HttpResponse* response) {
+    this->ocultarCargando();
+    auto respuesta = eng::RefPtr<Usuario>::adopt(new Usuario());
+    try {
+        if (Utilidades::recibirDatos(response, respuesta.get(), true))
+            this->mostrarAlerta("amigo_añadido_correctamente", "alerta_nuevo_amigo.png", "");
+    } catch (const char* fallo) {
+        // A reply that never came has no message of its own: the failure says what went wrong.
+        const char* mensaje = respuesta->getMensaje();
+        this->mostrarAlerta(mensaje && *mensaje ? mensaje : fallo, "", "");
+    }
+}
+
+template <class Base> void LobbyPartida<Base>::teclaAtras() {
+    if (this->hayPopup || this->hayCargando) {
+        eng::log("CANCEL");
+        if (this->hayCargando || !puedePulsar) return;
+        this->cerrarAlerta(1, 0.2f, false);
+        return;
+    }
+    if (!puedePulsar) {
+        eng::log("CANCEL");
+        return;
+    }
+    if (partidaTerminada)
+        irPrincipal();
+    else
+        confirmarAbandono();
+    eng::log("ATRAS");
+}
+
+template <class Base> void LobbyPartida<Base>::onConfirmar() {
+    eng::log("onConfirmar ACCION  %s", accionPendiente.c_str());
+    if (accionPendiente == ABANDONAR) {
+        this->mostrarCargando();
+        irPrincipal();
+        return;
+    }
+    accionPendiente.clear();
+}
+
+// --- countdown and ways out
+
+template <class Base> void LobbyPartida<Base>::cuentaAtras(float) {
+    --segundosCuentaAtras;
+    if (eng::Label* cuenta = etiquetaCuentaAtras.get())
+        cuenta->setString(std::to_string(segundosCuentaAtras));
+    if (segundosCuentaAtras < 0) {
+        this->unschedule(CUENTA_ATRAS);
+        abrirTablero();
+    }
+}
+
+template <class Base> void LobbyPartida<Base>::abrirTablero() {
+    DestinoPantalla destino{pantallaTablero(), {}, nullptr};
+    destino.partidaLive = datosPartidaLive.get();
+    if (eng::Scene* escena = TablaPantallas::actual().crear(destino))
+        eng::Director::getInstance()->replaceScene(escena);
+}
+
+template <class Base> void LobbyPartida<Base>::irPrincipal() {
+    if (eng::Scene* escena = TablaPantallas::actual().crear(Pantalla::Principal))
+        eng::Director::getInstance()->replaceScene(escena);
+}
+
+// --- full-screen advertisement
+
+template <class Base> void LobbyPartida<Base>::ponerPublicidadCompleta(eng::Node*) {
+    this->mostrarCargando();
+    puente().removeGroup(GRUPO_PUBLI);
+    puente().addHandler(GRUPO_PUBLI, "resetearPubliCompleta", this,
+                        [this](eng::Ref* n, const eng::Value& v) { resetearPubliCompleta(n, v); });
+    puente().addHandler(GRUPO_PUBLI, "publicidadNoCargada", this,
+                        [this](eng::Ref* n, const eng::Value& v) { publicidadNoCargada(n, v); });
+    eng::log("mostramos publicidad");
+    const char* orden = datosPartidaLive->getOrdenPublicidad();
+    puente().send("mostrarPublicidadCompleta",
+                  eng::ValueMap{{"ordenPublicidad", std::string(orden ? orden : "")}});
+    // A Java side that never answers must not leave the lobby dead: after a
+    // while it takes taps again. The handlers stay, so that a late answer
+    // still resets the counter.
+    this->stopActionByTag(TAG_ESPERA_PUBLI);
+    auto* espera = eng::Sequence::create(eng::DelayTime::create(ESPERA_MAXIMA_PUBLI),
+                                         eng::CallFunc::create(this, [this] {
+                                             eng::log("publicidad sin respuesta");
+                                             this->ocultarCargando();
+                                             puedePulsar = true;
+                                         }));
+    espera->setTag(TAG_ESPERA_PUBLI);
+    this->runAction(espera);
+}
+
+template <class Base> bool LobbyPartida<Base>::terminarEsperaPubli() {
+    const bool esperaba = this->getActionByTag(TAG_ESPERA_PUBLI) != nullptr;
+    this->stopActionByTag(TAG_ESPERA_PUBLI);
+    puente().removeGroup(GRUPO_PUBLI);
+    return esperaba;
+}
+
+template <class Base> void LobbyPartida<Base>::resetearPubliCompleta(eng::Ref*, const eng::Value&) {
+    const bool esperaba = terminarEsperaPubli();
+    eng::log("resetearPubliCompleta");
+    BDLocal::resetearPubliCompleta();
+    // Past the wait the lobby was given back already.
+    if (!esperaba) return;
+    this->ocultarCargando();
+    this->runAction(eng::Sequence::create(eng::DelayTime::create(3.f),
+                                          eng::CallFunc::create(this, [this] { dejarPulsarPartida(this); })));
+}
+
+template <class Base> void LobbyPartida<Base>::publicidadNoCargada(eng::Ref*, const eng::Value&) {
+    const bool esperaba = terminarEsperaPubli();
+    eng::log("publicidadNoCargada");
+    if (!esperaba) return;
+    puedePulsar = true;
+    this->ocultarCargando();
+}
+
+template <class Base> void LobbyPartida<Base>::dejarPulsarPartida(eng::Node*) { puedePulsar = true; }
+
+// --- rematch
+
+template <class Base> void LobbyPartida<Base>::mostrarAlertaLobbyAuto() {
+    eng::log("mostrarAlertaLobbyAuto");
+    esperando = true;
+    this->hayLobby = true;
+    this->tamanoVisible = eng::Director::getInstance()->getVisibleSize();
+    const int segundos = eng::random::next() % 10 + 5;
+    this->runAction(eng::Sequence::create(eng::DelayTime::create(static_cast<float>(segundos)),
+                                          eng::CallFunc::create(this, [this] { crearPartidaAuto(this); })));
+    this->mostrarAlertaLobby(datosPartidaLive->getNombre(), "");
+}
+
+template <class Base> void LobbyPartida<Base>::crearPartidaAuto(eng::Node*) {
+    if (!esperando) return;
+    Utilidades::trackGoogleAnalytics("PARTIDA AUTO");
+    this->hayPopup = false;
+    this->hayLobby = false;
+    if (eng::Node* fondo = this->fondoAlerta.get()) fondo->removeFromParentAndCleanup(true);
+    eng::log("empezamos partida auto");
+
+    auto nueva = eng::RefPtr<PartidaLive>::adopt(new PartidaLive());
+    nueva->setIdioma("es");
+    nueva->setIdUsuario(miId());
+    nueva->setIdJugador2(idRival(*datosPartidaLive));
+    nueva->setNombre(datosPartidaLive->getNombre().c_str());
+    nueva->setRonda(1);
+    nueva->setMiTurno(1);
+    DestinoPantalla destino{pantallaLobby(), {}, nullptr};
+    destino.partidaLive = nueva.get();
+    if (eng::Scene* escena = TablaPantallas::actual().crear(destino))
+        eng::Director::getInstance()->replaceScene(escena);
+}
+
+template class LobbyPartida<Alertas>;
+template class LobbyPartida<PantallaJuegoBase>;

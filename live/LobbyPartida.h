@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+
+#include "app/TablaPantallas.h"
+#include "eng/base/Ref.h"
+#include "eng/storage/Value.h"
+#include "live/PartidaLive.h"
+#include "screens/base/Alertas.h"
+
+namespace eng {
+class Event;
+class Label;
+class Touch;
+} // namespace eng
+
+// What the lobby of a live match and the lobby of a match against the
+// automatic opponent share: both players, the rounds' points and totals, the
+// result at the end of the match with its full-screen advertisement, the
+// rematch, and the back, sound, chat, add-friend and share buttons. `Base` is
+// the dialog frame the concrete lobby stands on. Built for Alertas and for
+// PantallaJuegoBase only (LobbyPartida.cpp).
+template <class Base> class LobbyPartida : public Base {
+public:
+    static constexpr const char* GRUPO_PUBLI = "PubliSelectors";
+    static constexpr const char* ABANDONAR = "ABANDONAR";
+    static constexpr const char* PARTIDA_NUEVA = "PARTIDA_NUEVA";
+    // How long the lobby waits for the Java side to answer a full-screen
+    // advertisement before it takes taps again.
+    static constexpr float ESPERA_MAXIMA_PUBLI = 10.f;
+    // Schedule key of the countdown.
+    static constexpr const char* CUENTA_ATRAS = "cuentaAtras";
+
+    ~LobbyPartida() override;
+
+    void onCancel() override {}
+    // The rematch overlay's cancel: the wait is off.
+    void onCancelPartidaTR() override { esperando = false; }
+    void onConfirmar() override;
+    void onSalir() override {}
+    void onNuevaPartida(Partidas*) override {}
+    void onAceptarComodin() override {}
+    void onEscogidoCatPanel(const char*, const char*) override {}
+
+    // Builds the whole screen from the record.
+    void ponerDatosPartida();
+    // One second of the countdown; the board opens once it has run out.
+    void cuentaAtras(float dt);
+    void aniadirAmigo(eng::HttpClient* client, const eng::HttpResponse* response);
+
+    // Full-screen advertisement at the end of the match.
+    void ponerPublicidadCompleta(eng::Node* nodo);
+    void resetearPubliCompleta(eng::Ref* nodo, const eng::Value& valor);
+    void publicidadNoCargada(eng::Ref* nodo, const eng::Value& valor);
+    void dejarPulsarPartida(eng::Node* nodo);
+
+    // The rematch: a wait of 5 to 14 s under the lobby overlay, then a new
+    // lobby against the same opponent.
+    void mostrarAlertaLobbyAuto();
+    void crearPartidaAuto(eng::Node* nodo);
+
+    // The buttons and the back key act.
+    bool puedePulsar = true;
+    // Shared with the board the lobby leads to.
+    eng::RefPtr<PartidaLive> datosPartidaLive;
+    // The record's round is 4 or more.
+    bool partidaTerminada = false;
+    // "ABANDONAR" or "PARTIDA_NUEVA".
+    std::string accionPendiente;
+    NodoDialogo<eng::Label> etiquetaCuentaAtras;
+    bool esperando = false;
+    int segundosCuentaAtras = 0;
+
+    NodoDialogo<eng::Sprite> btJugar, btAtras, btSonido, btChat, btAmigo, btCompartir;
+    NodoDialogo<eng::Label> rotuloJugar, etiquetaTitulo;
+    // The points of each round (mine, theirs) and the totals, for reading back.
+    NodoDialogo<eng::Label> puntosMios[3], puntosSuyos[3], totalMio, totalSuyo;
+
+protected:
+    // Common steps of the concrete lobby's init: false without a record.
+    bool iniciarLobby(PartidaLive* record);
+    // Where the lobby leads.
+    virtual Pantalla pantallaLobby() const = 0;
+    virtual Pantalla pantallaTablero() const = 0;
+    // The play button while the match is on.
+    virtual void jugarEnCurso() = 0;
+    // The countdown is the automatic lobby's hidden one.
+    virtual bool cuentaAtrasOculta() const = 0;
+
+    void abrirTablero();
+    void irPrincipal();
+    void confirmarAbandono();
+    eng::Label* rotulo(eng::Node* padre, const std::string& texto, float tamano, eng::Vec2 posicion,
+                       eng::Size caja = eng::Size(0, 0), bool sombra = true);
+
+private:
+    void ponerJugadores();
+    void ponerPuntos();
+    void ponerFinDePartida(int totalMio, int totalSuyo);
+    void ponerBotones();
+    bool tocarBoton(eng::Touch* touch, eng::Event* event);
+    void pulsarSonido();
+    void pulsarAmigo();
+    void pulsarCompartir();
+    void teclaAtras();
+    // Whether the lobby still waited for the advertisement's answer; stops the wait.
+    bool terminarEsperaPubli();
+
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listenerLobby;
+};

@@ -1,0 +1,91 @@
+#include "tests/flows/PruebaComun.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/Utilidades.h"
+#include "eng/input/EventDispatcher.h"
+#include "eng/input/Touch.h"
+#include "eng/media/Sprite.h"
+#include "eng/scene/Director.h"
+#include "eng/scene/Layer.h"
+#include "eng/scene/Scene.h"
+#include "eng/storage/FileUtils.h"
+
+bool PantallaGrabadora::init() {
+    if (!PantallaBase::init()) return false;
+    fondo = eng::Sprite::create("fondo.jpg");
+    fondo->setName("fondoPantalla");
+    fondo->setPosition(240, 400);
+    addChild(fondo);
+
+    auto& eventos = eng::Director::getInstance()->getEventDispatcher();
+    auto* toque = eng::EventListenerTouchOneByOne::create();
+    toque->onTouchBegan = [this](eng::Touch* t, eng::Event*) {
+        if (hayPopup || hayCargando || !fondo->hitTest(t->getLocation())) return false;
+        ++toquesPantalla;
+        return true;
+    };
+    eventos.addEventListenerWithSceneGraphPriority(toque, fondo);
+
+    auto* teclas = eng::EventListenerKeyboard::create();
+    teclas->onKeyReleased = [this](eng::KeyCode tecla, eng::Event*) {
+        if (tecla == eng::KeyCode::Back && reglaAtras(true)) ++salidas;
+    };
+    eventos.addEventListenerWithSceneGraphPriority(teclas, this);
+    return true;
+}
+
+namespace prueba {
+
+void ponerCarpetas(eng::testing::Harness& h) {
+    h.files().setSearchPaths({"img", "img/avatar_letras", "fonts"});
+}
+
+void registrarSustitutos(TablaPantallas& tabla, std::initializer_list<Pantalla> pantallas,
+                         std::function<void(const DestinoPantalla&)> alVisitar) {
+    for (Pantalla p : pantallas) {
+        tabla.registrar(p, [alVisitar](const DestinoPantalla& d) {
+            if (alVisitar) alVisitar(d);
+            auto* escena = eng::Scene::create();
+            auto* capa = eng::Layer::create();
+            capa->setName(nombrePantalla(d.pantalla));
+            escena->addChild(capa);
+            return escena;
+        });
+    }
+}
+
+void correr(eng::testing::Harness& h, eng::Node* capa) {
+    eng::Scene* escena = eng::Scene::create();
+    escena->addChild(capa);
+    h.runScene(escena);
+    h.frame();
+}
+
+std::string texto(const std::string& clave) { return Utilidades::obtenerCadenaIdioma(clave); }
+
+std::string marcaAccion(const std::string& accion) { return "\"accion\":\"" + accion + "\""; }
+
+std::vector<std::string> cuerposCon(eng::testing::Harness& h, std::string_view fragmento) {
+    std::vector<std::string> todos;
+    for (const auto& e : h.http().requests())
+        if (e.bodyText().find(fragmento) != std::string::npos) todos.push_back(e.bodyText());
+    return todos;
+}
+
+bool responderA(eng::testing::Harness& h, std::string_view fragmento, std::string cuerpo, long estado) {
+    const auto* e = h.http().findByBody(fragmento);
+    if (!e || !h.http().answer(e->id, estado, std::move(cuerpo))) return false;
+    h.frame();
+    return true;
+}
+
+bool fallarA(eng::testing::Harness& h, std::string_view fragmento) {
+    const auto* e = h.http().findByBody(fragmento);
+    if (!e || !h.http().fail(e->id, "sin red")) return false;
+    h.frame();
+    return true;
+}
+
+} // namespace prueba
