@@ -1,5 +1,6 @@
 #include "app/ReaccionesReanudar.h"
 
+#include "board/PantallaTablero.h"
 #include "eng/scene/Node.h"
 #include "screens/base/PantallaBase.h"
 
@@ -22,5 +23,6 @@ const ReaccionesReanudar::Reaccion* ReaccionesReanudar::buscar(const std::vector
 // The turn-based board ("Es tablero") and then the automatic opponent's board
 // ("Es tablero auto") join the boards here as they are built.
 void registrarReaccionesDelJuego(ReaccionesReanudar& reacciones) {
+    reacciones.anadirTablero<PantallaTablero>("Es tablero");
     reacciones.anadirPantalla<PantallaBase>("mira notificacion");
 }

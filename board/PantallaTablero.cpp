@@ -157,23 +157,32 @@ void PantallaTablero::ponerDatosPartida() {
     casillaActual = nullptr;
     puntosRonda = datosPartida->puntosPartida1[static_cast<std::size_t>(datosPartida->ronda - 1)];
 
+    ponerComodines();
+    comprobarComodines();
     ponerListeners();
     ponerGavorna();
     eng::log("datosPartida->ronda %d", datosPartida->ronda);
     eng::random::seed(static_cast<unsigned>(eng::wallClock::now()));
     ponerListenerGavorna();
 
+    // An abandoned turn of this game is sent first; while it is on its way
+    // the complete-panel send below is refused, so one turn goes out.
+    mandarDatosTrampas();
+
     if (!BDLocal::getBoolForKey("MSJ_TRAMPAS")) {
         BDLocal::setTrueForKey("MSJ_TRAMPAS");
         mostrarAlerta("trampas", "", "");
     }
 
+    bool completo = true;
     for (const auto& c : casillas) {
         if (!c->abierta) {
             eng::log("panel no completo, falta la: %c", c->letra);
+            completo = false;
             break;
         }
     }
+    if (completo) ganadoTodasRellenas();
 }
 
 // --- dialog callbacks
@@ -274,7 +283,10 @@ bool PantallaTablero::tocarBoton(eng::Touch* touch, eng::Event* event) {
             loginFB();
     } else if (nodo == btGirar) {
         if (!nodo->isVisible() || !sinPanel) return true;
-        if (numTirada < 4) mostrarGavorna();
+        if (numTirada < 4)
+            mostrarGavorna();
+        else
+            mandarRespuesta();
     } else if (nodo == btVocales) {
         if (!nodo->isVisible() || !sinPanel || numTirada > 3) return true;
         abrirPanelVocales();
@@ -282,6 +294,19 @@ bool PantallaTablero::tocarBoton(eng::Touch* touch, eng::Event* event) {
         if (!nodo->isVisible()) return true;
         panelVocales->setPositionY(Y_PANEL_OCULTO);
         panelVocales->setVisible(false);
+        comprobarComodines();
+    } else if (nodo == btResolver) {
+        if (!nodo->isVisible() || !sinPanel) return true;
+        abrirPanelResolver();
+    } else if (nodo == btCancelarResolver) {
+        cancelarResolver();
+    } else if (nodo == btAceptarResolver) {
+        if (nodo->isVisible()) aceptarResolver();
+    } else if (nodo == checkPanelMal) {
+        pulsarCheckPanelMal();
+    } else {
+        for (int tipo = 0; tipo < 4; ++tipo)
+            if (nodo == iconosComodin[tipo]) tocarIconoComodin(tipo);
     }
     return true;
 }

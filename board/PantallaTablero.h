@@ -56,10 +56,10 @@ public:
 
     // --- dialog callbacks
     void onCancel() override;
-    void onConfirmar() override {}
+    void onConfirmar() override;
     void onSalir() override {}
     void onNuevaPartida(Partidas*) override {}
-    void onAceptarComodin() override {}
+    void onAceptarComodin() override;
     void onEscogidoCatPanel(const char* category, const char* panel) override;
 
     // --- share
@@ -98,6 +98,30 @@ public:
     void hayPopupNO(eng::Node* node);
     // Round points a vowel costs; 0 for anything else.
     static int precioVocal(char vowel);
+
+    // --- jokers (PantallaTableroComodines.cpp)
+    void ponerComodines();
+    void comprobarComodines();
+    void mostramosAnimComodin(eng::Node* node);
+    void mostramosComodin(eng::Node* node);
+
+    // --- solving (PantallaTableroResolver.cpp)
+    bool animarImgLetraTocaResolver();
+    void retrocederLetra();
+    void quitarTodasLetrasResolver();
+    void quitarAnimarImgLetraTocaResolver();
+    void ganadoTodasRellenas();
+
+    // --- sending the turn and the pending move (PantallaTableroEnvio.cpp)
+    void mandarDatosTrampas();
+    void recibirMandarRespuesta(eng::HttpClient* client, const eng::HttpResponse* response);
+    void recibirMandarRespuestaTrampas(eng::HttpClient* client, const eng::HttpResponse* response);
+    void recibirMandarPanelResuelto(eng::HttpClient* client, const eng::HttpResponse* response);
+    void recibirMandarPanelFallido(eng::HttpClient* client, const eng::HttpResponse* response);
+    // Writes the pending move of the game as the turn stands with these
+    // pieces, unless the turn was already sent.
+    void guardarJugada(int paso, const std::vector<int>& lista, const std::string& letras);
+    static constexpr const char* CLAVE_PETICION = "HAY_PETICION";
 
     // --- the turn's state
     eng::RefPtr<DatosPartida> datosPartida;
@@ -210,6 +234,43 @@ private:
     // Runs `paso` on this screen after `segundos`.
     void despues(float segundos, std::function<void()> paso);
 
+    // Jokers (PantallaTableroComodines.cpp).
+    void tocarIconoComodin(int tipo);
+    void ponerBomba(char letra);
+    bool tocarCuadroComodin(eng::Touch* touch, eng::Event* event);
+
+    // Solving (PantallaTableroResolver.cpp).
+    void abrirPanelResolver();
+    void cancelarResolver();
+    void pulsarCheckPanelMal();
+    void aceptarResolver();
+    void tocarTeclaResolver(eng::Node* tecla);
+    // Every tile's typed letter in panel order.
+    std::string textoEscrito() const;
+
+    // Sending (PantallaTableroEnvio.cpp).
+    enum class Envio { FinTurno, Resuelto, Fallido, Trampas };
+    // The turn request of a variant, built, stored and posted.
+    void mandarJugada(Envio variante, bool tecleado = false);
+    void mandarRespuesta();
+    void mandarPanel(bool tecleado);
+    void recibirJugada(const eng::HttpResponse* response, Envio variante);
+    void fallarJugada(const char* mensaje, const char* mensajeRespuesta, Envio variante);
+    // A closing alert that leaves for the game screen; when no dialog can
+    // open, the board leaves at once rather than staying playable.
+    void avisarYSalir(const char* mensaje, const char* imagen, const char* titulo);
+
     std::vector<eng::Node*> tocables;
     bool tableroValido = true;
+    // A turn request is on its way or was accepted: nothing more is saved
+    // or sent for this turn, so that one turn never reaches the server twice
+    // nor leaves a pending move behind once taken.
+    bool turnoEnviado = false;
+    // The request in flight started as the replay of a pending move.
+    bool envioDeTrampas = false;
+    // A prize joker is about to show: taps wait for it.
+    bool premioPendiente = false;
+    // The replay's variant members, kept for the send.
+    int roboTrampas = 0;
+    int comodinesTrampas[4] = {0, 0, 0, 0};
 };

@@ -213,6 +213,10 @@ void PantallaTablero::quitarAnclas() {
 void PantallaTablero::empezarGiro() {
     Sonidos::sonarEmpujarGavorna();
     schedule([this](float dt) { comprobarGiro(dt); }, INTERVALO_GIRO, CLAVE_GIRO);
+    // Left now, the spin counts as a lost try until its result replaces it.
+    std::vector<int> conPerdida = tiradas;
+    conPerdida.push_back(ValoresGavorna::PIERDE_TURNO);
+    guardarJugada(numTirada + 3, conPerdida, letrasTirada + "0");
 }
 
 void PantallaTablero::comprobarGiro(float) {
@@ -251,15 +255,20 @@ void PantallaTablero::pararGavorna() {
     if (valorTirada == ValoresGavorna::BANCARROTA) {
         Sonidos::sonarFalloBancarrota();
         tiradas.push_back(ValoresGavorna::BANCARROTA);
+        guardarJugada(numTirada + 3, tiradas, letrasTirada + "0");
     } else if (valorTirada == ValoresGavorna::PIERDE_TURNO) {
         Sonidos::sonarFalloPierdeTurno();
         tiradas.push_back(ValoresGavorna::PIERDE_TURNO);
+        guardarJugada(numTirada + 3, tiradas, letrasTirada + "0");
     } else {
         ocultarIconosComodin();
         if (valorTirada == ValoresGavorna::DIVIDIR)
             Sonidos::sonarFalloDivide();
         else
             Sonidos::sonarGavornaSelecLetra();
+        std::vector<int> conValor = tiradas;
+        conValor.push_back(valorTirada);
+        guardarJugada(numTirada, conValor, letrasTirada + "0");
         mostrarOverlayValor();
     }
     giroConBoton = false;

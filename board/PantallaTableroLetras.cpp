@@ -53,6 +53,8 @@ bool PantallaTablero::tocarTecla(eng::Touch* touch, eng::Event* event) {
         if (const char v = letraDeTecla(teclasVocales, tecla)) tocarVocal(v, tecla);
     } else if (panelConsonantes->isVisible()) {
         if (const char c = letraDeTecla(teclasConsonantes, tecla)) tocarConsonante(c, tecla);
+    } else if (panelResolver->isVisible()) {
+        tocarTeclaResolver(tecla);
     }
     return true;
 }
@@ -106,8 +108,10 @@ void PantallaTablero::abrirPanelVocales() {
 }
 
 void PantallaTablero::ponerLetraNueva(char letter) {
-    // Planting bombs takes this path with its own rules (jokers).
-    if (poniendoBomba) return;
+    if (poniendoBomba) {
+        ponerBomba(letter);
+        return;
+    }
     datosPartida->letrasAbiertas += letter;
     letrasTirada += letter;
 
@@ -147,12 +151,19 @@ void PantallaTablero::ponerLetraNueva(char letter) {
             tiradas.push_back(puntosRonda / -2);
             puntosRonda = puntosRonda / 2;
         } else if (esSegmentoComodin) {
-            if (n > 0) tiradas.push_back(n * valorTirada);
+            if (n > 0) {
+                tiradas.push_back(n * valorTirada);
+                // Taps wait for the prize, which comes just after the try
+                // ends: a dialog opened in between would be taken over.
+                premioPendiente = true;
+                despues(e + 0.7f, [this] { mostramosAnimComodin(this); });
+            }
         } else if (valorTirada > 0) {
             tiradas.push_back(n * valorTirada);
         }
     }
     txtMisPuntos->setString(std::to_string(puntosRonda));
+    guardarJugada(numTirada + 3, tiradas, letrasTirada);
     if (valorTirada != ValoresGavorna::LETRA_COMODIN) ponerLetraPeque(letter, n > 0);
     if (n == 0 && !bomba) despues(e + 0.3f, [this] { mostrarAnimacionFallo(this); });
 }
@@ -288,27 +299,26 @@ void PantallaTablero::ocultarPaneles(eng::Node*) {
         boton->setPositionY(Y_BOTONES);
     }
     const bool completo = esPanelCompleto();
-    if (numTirada == 3) {
-        if (!completo) {
-            if (!poniendoBomba) btVocales->setOpacity(100);
-            btGirar->setSpriteFrame("bt_enviar.png");
-            btGirar->removeAllChildren();
-            if (eng::Label* enviar =
-                    eng::Label::createWithTTF(Utilidades::obtenerCadenaIdioma("enviar"), FUENTE, 30)) {
-                enviar->setTextColor(eng::Color4B::WHITE);
-                enviar->setPosition(81, 60);
-                btGirar->addChild(enviar);
-            }
-            auto* ciclo =
-                eng::Sequence::create(eng::DelayTime::create(0.5f), eng::ScaleTo::create(0.1f, 1.1f),
-                                      eng::ScaleTo::create(0.1f, 1.f), eng::DelayTime::create(0.1f),
-                                      eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.1f, 1.f));
-            eng::Action* pulso = eng::RepeatForever::create(ciclo);
-            pulso->setTag(TAG_PULSO_ENVIAR);
-            btGirar->stopActionByTag(TAG_PULSO_ENVIAR);
-            btGirar->runAction(pulso);
+    if (completo) {
+        ganadoTodasRellenas();
+    } else if (numTirada == 3) {
+        if (!poniendoBomba) btVocales->setOpacity(100);
+        btGirar->setSpriteFrame("bt_enviar.png");
+        btGirar->removeAllChildren();
+        if (eng::Label* enviar =
+                eng::Label::createWithTTF(Utilidades::obtenerCadenaIdioma("enviar"), FUENTE, 30)) {
+            enviar->setTextColor(eng::Color4B::WHITE);
+            enviar->setPosition(81, 60);
+            btGirar->addChild(enviar);
         }
-    } else if (!completo && !getHayMasConsonantes()) {
+        auto* ciclo = eng::Sequence::create(
+            eng::DelayTime::create(0.5f), eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.1f, 1.f),
+            eng::DelayTime::create(0.1f), eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.1f, 1.f));
+        eng::Action* pulso = eng::RepeatForever::create(ciclo);
+        pulso->setTag(TAG_PULSO_ENVIAR);
+        btGirar->stopActionByTag(TAG_PULSO_ENVIAR);
+        btGirar->runAction(pulso);
+    } else if (!getHayMasConsonantes()) {
         btGirar->setVisible(false);
         btGirar->removeAllChildren();
         if (avisarSinConsonantes && !esSegmentoComodin) {
@@ -316,6 +326,7 @@ void PantallaTablero::ocultarPaneles(eng::Node*) {
             mostrarAlerta("no_hay_consonantes", "", "");
         }
     }
-    dejamosPulsarPartida = true;
+    dejamosPulsarPartida = !premioPendiente;
     ++numTirada;
+    comprobarComodines();
 }

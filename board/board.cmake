@@ -7,4 +7,8 @@ target_sources(zorvel_game PRIVATE
     board/PantallaTableroVista.cpp
     board/PantallaTableroPanel.cpp
     board/PantallaTableroGavorna.cpp
-    board/PantallaTableroLetras.cpp)
+    board/PantallaTableroLetras.cpp
+    board/PantallaTableroComodines.cpp
+    board/PantallaTableroResolver.cpp
+    board/PantallaTableroEnvio.cpp
+    board/JugadaPendiente.cpp)

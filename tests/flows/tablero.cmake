@@ -7,4 +7,7 @@ zv_test(zorvel_tablero_tests
         tests/flows/TableroPantallaTest.cpp
         tests/flows/TableroGavornaTest.cpp
         tests/flows/TableroLetrasTest.cpp
+        tests/flows/TableroComodinesTest.cpp
+        tests/flows/TableroResolverTest.cpp
+        tests/flows/TableroEnvioTest.cpp
     DEPS zorvel_game eng_testing)
