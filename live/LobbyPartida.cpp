@@ -23,31 +23,26 @@
 #include "eng/media/Sprite.h"
 #include "eng/scene/Director.h"
 #include "live/PantallaJuegoBase.h"
+#include "screens/base/Piezas.h"
+#include "screens/base/PublicidadCompleta.h"
 
 namespace {
 
-// Action tag of the wait for the Java side's answer to an advertisement.
-constexpr int TAG_ESPERA_PUBLI = 6103;
 // Rows of rounds 1 to 3.
 constexpr float kFilasRonda[3] = {470.f, 405.f, 340.f};
 constexpr eng::Color4B kVerde{102, 204, 0, 255};
+// The lobby's wait for the Java side's answer to an advertisement.
+constexpr publicidad::Espera ESPERA_PUBLI{LobbyPartida<Alertas>::GRUPO_PUBLI, 6103,
+                                          LobbyPartida<Alertas>::ESPERA_MAXIMA_PUBLI};
 
-eng::Bridge& puente() { return eng::Context::current().get<eng::Bridge>(); }
-int miId() { return BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO); }
-std::string texto(const char* clave) { return Utilidades::obtenerCadenaIdioma(clave); }
-
-// The social network's square profile picture (85 x 85) of a user.
-std::string fotoPerfil(const std::string& idFB) {
-    const std::string pagina = Constantes::URL_FACEBOOK;
-    const std::string::size_type finHost = pagina.find('/', pagina.find("://") + 3);
-    return pagina.substr(0, finHost) + "/" + idFB + "/picture?type=square&width=85&height=85";
-}
+using piezas::idioma;
+using piezas::idUsuarioGuardado;
 
 // The opponent's user id. A rematch record carries the local player's id in
 // "idUsuario" and the opponent's in "idJugador2".
 int idRival(const PartidaLive& partida) {
     const int id = partida.getIdUsuario();
-    if (id != miId()) return id;
+    if (id != idUsuarioGuardado()) return id;
     const auto& documento = partida.getDocument();
     const auto otro = documento.FindMember("idJugador2");
     return otro != documento.MemberEnd() && otro->value.IsInt() ? otro->value.GetInt() : id;
@@ -83,13 +78,10 @@ template <class Base> bool LobbyPartida<Base>::iniciarLobby(PartidaLive* record)
 template <class Base>
 eng::Label* LobbyPartida<Base>::rotulo(eng::Node* padre, const std::string& t, float tamano,
                                        eng::Vec2 posicion, eng::Size caja, bool sombra) {
-    eng::Label* label = eng::Label::createWithTTF(t, Alertas::FUENTE, tamano, caja,
-                                                  eng::TextHAlignment::Center, eng::TextVAlignment::Center);
-    if (!label) return nullptr;
-    label->setTextColor(eng::Color4B::WHITE);
-    if (sombra) label->enableShadow(eng::Color4B::BLACK, eng::Size(2, -2));
-    label->setPosition(posicion);
-    if (padre) padre->addChild(label);
+    eng::Label* label =
+        piezas::texto(padre, t, tamano, posicion,
+                      piezas::Estilo{caja, eng::TextHAlignment::Center, eng::TextVAlignment::Center});
+    if (label && sombra) label->enableShadow(eng::Color4B::BLACK, eng::Size(2, -2));
     return label;
 }
 
@@ -113,9 +105,9 @@ template <class Base> void LobbyPartida<Base>::ponerDatosPartida() {
     if (eng::Sprite* jugar = btJugar.get()) {
         jugar->setName("btJugar");
         const eng::Size tam = jugar->getContentSize();
-        rotuloJugar = rotulo(jugar, texto("jugar"), 36, {tam.width / 2, tam.height / 2 + 10});
+        rotuloJugar = rotulo(jugar, idioma("jugar"), 36, {tam.width / 2, tam.height / 2 + 10});
     }
-    etiquetaTitulo = rotulo(this, texto("jugando"), 36, {240, 762});
+    etiquetaTitulo = rotulo(this, idioma("jugando"), 36, {240, 762});
     if (eng::Label* titulo = etiquetaTitulo.get()) titulo->setName("titulo");
     if (!cuentaAtrasOculta()) {
         etiquetaCuentaAtras = rotulo(this, "", 36, {240, 34});
@@ -144,9 +136,8 @@ template <class Base> void LobbyPartida<Base>::ponerDatosPartida() {
         ponerFinDePartida(mios, suyos);
     }
 
-    listenerLobby = eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::EventListenerTouchOneByOne::create());
-    listenerLobby->setSwallowTouches(true);
-    listenerLobby->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return tocarBoton(t, e); };
+    listenerLobby = eng::RefPtr<eng::EventListenerTouchOneByOne>(
+        piezas::listener([this](eng::Touch* t, eng::Event* e) { return tocarBoton(t, e); }));
     for (eng::Sprite* boton :
          {btJugar.get(), btAtras.get(), btSonido.get(), btChat.get(), btAmigo.get(), btCompartir.get()})
         if (boton) this->ponerListener(boton, listenerLobby.get());
@@ -184,10 +175,10 @@ template <class Base> void LobbyPartida<Base>::ponerBotones() {
 }
 
 template <class Base> void LobbyPartida<Base>::ponerJugadores() {
-    rotulo(this, texto("tu"), 26, {110, 580}, eng::Size(0, 0), false);
+    rotulo(this, idioma("tu"), 26, {110, 580}, eng::Size(0, 0), false);
     const std::string idFB = BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB);
     if (!idFB.empty()) {
-        const std::string direccion = fotoPerfil(idFB);
+        const std::string direccion = piezas::fotoRedSocial(idFB);
         eng::log("pone imagen %s", direccion.c_str());
         if (ImagenFB* foto = ImagenFB::crear("fondo_avatar_fb_partida")) {
             foto->setPosition({110, 650});
@@ -242,7 +233,7 @@ template <class Base> void LobbyPartida<Base>::ponerFinDePartida(int mios, int s
         if (icono) icono->setVisible(true);
     partidaTerminada = true;
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_ROOM, "");
-    if (eng::Label* r = rotuloJugar.get()) r->setString(texto("revancha"));
+    if (eng::Label* r = rotuloJugar.get()) r->setString(idioma("revancha"));
     eng::log("total1 %d total2 %d", mios, suyos);
 
     const char* titulo = "empatada";
@@ -253,7 +244,7 @@ template <class Base> void LobbyPartida<Base>::ponerFinDePartida(int mios, int s
     } else if (mios < suyos) {
         titulo = "perdida", clave = "perdido_jugar_con", imagen = "alerta_perder_partida.png";
     }
-    if (eng::Label* t = etiquetaTitulo.get()) t->setString(texto(titulo));
+    if (eng::Label* t = etiquetaTitulo.get()) t->setString(idioma(titulo));
     const std::string mensaje = std::to_string(mios) + " - " + std::to_string(suyos) + ". " +
                                 Utilidades::obtenerCadenaIdioma(clave, datosPartidaLive->getNombre());
     this->mostrarAlertaConfirmacion(mensaje.c_str(), imagen, "");
@@ -272,8 +263,8 @@ template <class Base> void LobbyPartida<Base>::ponerFinDePartida(int mios, int s
 
 template <class Base> bool LobbyPartida<Base>::tocarBoton(eng::Touch* touch, eng::Event* event) {
     if (this->hayPopup || this->hayCargando || !puedePulsar) return false;
-    eng::Node* nodo = event->getCurrentTarget();
-    if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
+    eng::Node* nodo = piezas::tocado(touch, event);
+    if (!nodo) return false;
     Utilidades::animacionBoton(nodo);
 
     if (nodo == btJugar.get()) {
@@ -319,7 +310,7 @@ template <class Base> void LobbyPartida<Base>::pulsarSonido() {
 template <class Base> void LobbyPartida<Base>::pulsarAmigo() {
     this->mostrarCargando();
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-    usuario->setIdUsuario(miId());
+    usuario->setIdUsuario(idUsuarioGuardado());
     usuario->agregarEntero("idNuevoAmigo", idRival(*datosPartidaLive));
     usuario->setAccion(Constantes::ACCION_NUEVO_AMIGO);
     HacerPeticion::peticion(usuario->serialize(), this, &LobbyPartida::aniadirAmigo);
@@ -391,52 +382,23 @@ template <class Base> void LobbyPartida<Base>::cuentaAtras(float) {
 template <class Base> void LobbyPartida<Base>::abrirTablero() {
     DestinoPantalla destino{pantallaTablero(), {}, nullptr};
     destino.partidaLive = datosPartidaLive.get();
-    if (eng::Scene* escena = TablaPantallas::actual().crear(destino))
-        eng::Director::getInstance()->replaceScene(escena);
+    piezas::irA(destino);
 }
 
-template <class Base> void LobbyPartida<Base>::irPrincipal() {
-    if (eng::Scene* escena = TablaPantallas::actual().crear(Pantalla::Principal))
-        eng::Director::getInstance()->replaceScene(escena);
-}
+template <class Base> void LobbyPartida<Base>::irPrincipal() { piezas::irA(Pantalla::Principal); }
 
 // --- full-screen advertisement
 
 template <class Base> void LobbyPartida<Base>::ponerPublicidadCompleta(eng::Node*) {
-    this->mostrarCargando();
-    puente().removeGroup(GRUPO_PUBLI);
-    puente().addHandler(GRUPO_PUBLI, "resetearPubliCompleta", this,
-                        [this](eng::Ref* n, const eng::Value& v) { resetearPubliCompleta(n, v); });
-    puente().addHandler(GRUPO_PUBLI, "publicidadNoCargada", this,
-                        [this](eng::Ref* n, const eng::Value& v) { publicidadNoCargada(n, v); });
-    eng::log("mostramos publicidad");
     const char* orden = datosPartidaLive->getOrdenPublicidad();
-    puente().send("mostrarPublicidadCompleta",
-                  eng::ValueMap{{"ordenPublicidad", std::string(orden ? orden : "")}});
-    // A Java side that never answers must not leave the lobby dead: after a
-    // while it takes taps again. The handlers stay, so that a late answer
-    // still resets the counter.
-    this->stopActionByTag(TAG_ESPERA_PUBLI);
-    auto* espera = eng::Sequence::create(eng::DelayTime::create(ESPERA_MAXIMA_PUBLI),
-                                         eng::CallFunc::create(this, [this] {
-                                             eng::log("publicidad sin respuesta");
-                                             this->ocultarCargando();
-                                             puedePulsar = true;
-                                         }));
-    espera->setTag(TAG_ESPERA_PUBLI);
-    this->runAction(espera);
-}
-
-template <class Base> bool LobbyPartida<Base>::terminarEsperaPubli() {
-    const bool esperaba = this->getActionByTag(TAG_ESPERA_PUBLI) != nullptr;
-    this->stopActionByTag(TAG_ESPERA_PUBLI);
-    puente().removeGroup(GRUPO_PUBLI);
-    return esperaba;
+    publicidad::mostrar(
+        *this, ESPERA_PUBLI, orden ? orden : "", puedePulsar,
+        [this](eng::Ref* n, const eng::Value& v) { resetearPubliCompleta(n, v); },
+        [this](eng::Ref* n, const eng::Value& v) { publicidadNoCargada(n, v); });
 }
 
 template <class Base> void LobbyPartida<Base>::resetearPubliCompleta(eng::Ref*, const eng::Value&) {
-    const bool esperaba = terminarEsperaPubli();
-    eng::log("resetearPubliCompleta");
+    const bool esperaba = publicidad::terminar(*this, ESPERA_PUBLI, "resetearPubliCompleta");
     BDLocal::resetearPubliCompleta();
     // Past the wait the lobby was given back already.
     if (!esperaba) return;
@@ -446,9 +408,7 @@ template <class Base> void LobbyPartida<Base>::resetearPubliCompleta(eng::Ref*, 
 }
 
 template <class Base> void LobbyPartida<Base>::publicidadNoCargada(eng::Ref*, const eng::Value&) {
-    const bool esperaba = terminarEsperaPubli();
-    eng::log("publicidadNoCargada");
-    if (!esperaba) return;
+    if (!publicidad::terminar(*this, ESPERA_PUBLI, "publicidadNoCargada")) return;
     puedePulsar = true;
     this->ocultarCargando();
 }
@@ -478,15 +438,14 @@ template <class Base> void LobbyPartida<Base>::crearPartidaAuto(eng::Node*) {
 
     auto nueva = eng::RefPtr<PartidaLive>::adopt(new PartidaLive());
     nueva->setIdioma("es");
-    nueva->setIdUsuario(miId());
+    nueva->setIdUsuario(idUsuarioGuardado());
     nueva->setIdJugador2(idRival(*datosPartidaLive));
     nueva->setNombre(datosPartidaLive->getNombre().c_str());
     nueva->setRonda(1);
     nueva->setMiTurno(1);
     DestinoPantalla destino{pantallaLobby(), {}, nullptr};
     destino.partidaLive = nueva.get();
-    if (eng::Scene* escena = TablaPantallas::actual().crear(destino))
-        eng::Director::getInstance()->replaceScene(escena);
+    piezas::irA(destino);
 }
 
 template class LobbyPartida<Alertas>;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <new>
 #include <string>
 
 #include "app/TablaPantallas.h"
+#include "core/PublicidadAdmob.h"
 #include "eng/base/Ref.h"
+#include "eng/scene/Scene.h"
 #include "eng/storage/Value.h"
 #include "live/PartidaLive.h"
 #include "screens/base/Alertas.h"
@@ -77,6 +80,26 @@ public:
     NodoDialogo<eng::Label> puntosMios[3], puntosSuyos[3], totalMio, totalSuyo;
 
 protected:
+    // The concrete lobbies' create and createScene; the banner goes before
+    // the lobby is built.
+    template <class Lobby> static Lobby* crearLobby(PartidaLive* record) {
+        auto* lobby = new (std::nothrow) Lobby();
+        if (!lobby) return nullptr;
+        PublicidadAdmob::quitarPublicidadBanner();
+        if (!lobby->init(record)) {
+            delete lobby;
+            return nullptr;
+        }
+        lobby->autorelease();
+        return lobby;
+    }
+    template <class Lobby> static eng::Scene* crearEscenaLobby(PartidaLive* record) {
+        eng::Scene* escena = eng::Scene::createWithPhysics();
+        if (!escena) return nullptr;
+        if (Lobby* lobby = Lobby::create(record)) escena->addChild(lobby);
+        return escena;
+    }
+
     // Common steps of the concrete lobby's init: false without a record.
     bool iniciarLobby(PartidaLive* record);
     // Where the lobby leads.
@@ -103,8 +126,6 @@ private:
     void pulsarAmigo();
     void pulsarCompartir();
     void teclaAtras();
-    // Whether the lobby still waited for the advertisement's answer; stops the wait.
-    bool terminarEsperaPubli();
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> listenerLobby;
 };

@@ -3,17 +3,16 @@
 #include <string>
 
 #include "app/TablaPantallas.h"
-#include "core/BDLocal.h"
 #include "core/Constantes.h"
 #include "core/HacerPeticion.h"
 #include "core/Utilidades.h"
 #include "eng/base/Log.h"
 #include "eng/base/Ref.h"
 #include "eng/base/Seams.h"
-#include "eng/scene/Director.h"
 #include "live/OponentesAuto.h"
 #include "live/PartidaLive.h"
 #include "screens/base/PantallaBase.h"
+#include "screens/base/Piezas.h"
 
 namespace {
 
@@ -61,8 +60,7 @@ eng::RefPtr<PartidaLive> recibirPartida(PantallaBase* pantalla, const eng::HttpR
 void abrirLobby(Pantalla lobby, PartidaLive* partida) {
     DestinoPantalla destino{lobby, {}, nullptr};
     destino.partidaLive = partida;
-    if (eng::Scene* escena = TablaPantallas::actual().crear(destino))
-        eng::Director::getInstance()->replaceScene(escena);
+    piezas::irA(destino);
 }
 
 } // namespace
@@ -76,7 +74,7 @@ void PantallaBase::crearPartida(int idUsuario, const char* nombre, const char* i
     peticion->setIdUsuario(idUsuario);
     peticion->setRonda(1);
     peticion->setMiTurno(1);
-    peticion->setIdJugador2(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
+    peticion->setIdJugador2(piezas::idUsuarioGuardado());
     peticion->setNombre(nombre);
     peticion->setIdFb(idFB);
     peticion->setAccion(Constantes::ACCION_DAME_PANELES);
@@ -93,7 +91,7 @@ void PantallaBase::crearPartidaAuto(eng::Node*) {
     eng::log("empezamos partida auto");
 
     auto peticion = nuevaPeticion();
-    peticion->setIdUsuario(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
+    peticion->setIdUsuario(piezas::idUsuarioGuardado());
     peticion->setRonda(1);
     peticion->setMiTurno(1);
 

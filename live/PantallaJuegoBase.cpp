@@ -1,22 +1,12 @@
 #include "live/PantallaJuegoBase.h"
 
 #include "app/TablaPantallas.h"
-#include "core/BDLocal.h"
 #include "core/Constantes.h"
 #include "core/HacerPeticion.h"
 #include "core/Usuario.h"
 #include "eng/base/Log.h"
-#include "eng/scene/Director.h"
 #include "live/PartidaLive.h"
-
-namespace {
-
-void irPrincipal() {
-    if (eng::Scene* escena = TablaPantallas::actual().crear(Pantalla::Principal))
-        eng::Director::getInstance()->replaceScene(escena);
-}
-
-} // namespace
+#include "screens/base/Piezas.h"
 
 PantallaJuegoBase::PantallaJuegoBase() = default;
 PantallaJuegoBase::~PantallaJuegoBase() = default;
@@ -26,7 +16,7 @@ void PantallaJuegoBase::onCancel() {
     if (accionPendiente == "SALIR" || accionPendiente == "DESCONECTADO")
         mostrarCargando();
     else if (accionPendiente == "RECUPERAR")
-        irPrincipal();
+        piezas::irA(Pantalla::Principal);
 }
 
 void PantallaJuegoBase::onConfirmar() {
@@ -52,7 +42,7 @@ void PantallaJuegoBase::partidaNueva() {
     PartidaLive* partida = partidaDeLaPantalla();
     if (!partida) return;
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-    usuario->setIdUsuario(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
+    usuario->setIdUsuario(piezas::idUsuarioGuardado());
     usuario->agregarEntero("idJugador2", partida->getIdUsuario());
     usuario->setNombre(partida->getNombre().c_str());
     const auto& documento = partida->getDocument();
@@ -66,7 +56,7 @@ void PantallaJuegoBase::partidaNueva() {
 void PantallaJuegoBase::recibirPalabraFin(eng::HttpClient*, const eng::HttpResponse*) {
     ocultarCargando();
     if (!esLive) {
-        irPrincipal();
+        piezas::irA(Pantalla::Principal);
     } else if (estaDesconectado) {
         mostrarAlerta("usuario_desconexion", "alerta_sin_conexion.png", "");
         accionPendiente = "DESCONECTADO";

@@ -1,28 +1,13 @@
 #include "live/PantallaPartidaAuto.h"
 
-#include <new>
-
-#include "core/PublicidadAdmob.h"
 #include "eng/base/Log.h"
-#include "eng/scene/Scene.h"
 
 eng::Scene* PantallaPartidaAuto::createScene(PartidaLive* record) {
-    eng::Scene* escena = eng::Scene::createWithPhysics();
-    if (!escena) return nullptr;
-    if (PantallaPartidaAuto* lobby = create(record)) escena->addChild(lobby);
-    return escena;
+    return crearEscenaLobby<PantallaPartidaAuto>(record);
 }
 
 PantallaPartidaAuto* PantallaPartidaAuto::create(PartidaLive* record) {
-    auto* lobby = new (std::nothrow) PantallaPartidaAuto();
-    if (!lobby) return nullptr;
-    PublicidadAdmob::quitarPublicidadBanner();
-    if (!lobby->init(record)) {
-        delete lobby;
-        return nullptr;
-    }
-    lobby->autorelease();
-    return lobby;
+    return crearLobby<PantallaPartidaAuto>(record);
 }
 
 PantallaPartidaAuto::~PantallaPartidaAuto() = default;

@@ -1,30 +1,15 @@
 #include "live/PantallaPartidaLive.h"
 
-#include <new>
-
-#include "core/PublicidadAdmob.h"
 #include "eng/base/Log.h"
 #include "eng/media/Label.h"
 #include "eng/media/Sprite.h"
-#include "eng/scene/Scene.h"
 
 eng::Scene* PantallaPartidaLive::createScene(PartidaLive* record) {
-    eng::Scene* escena = eng::Scene::createWithPhysics();
-    if (!escena) return nullptr;
-    if (PantallaPartidaLive* lobby = create(record)) escena->addChild(lobby);
-    return escena;
+    return crearEscenaLobby<PantallaPartidaLive>(record);
 }
 
 PantallaPartidaLive* PantallaPartidaLive::create(PartidaLive* record) {
-    auto* lobby = new (std::nothrow) PantallaPartidaLive();
-    if (!lobby) return nullptr;
-    PublicidadAdmob::quitarPublicidadBanner();
-    if (!lobby->init(record)) {
-        delete lobby;
-        return nullptr;
-    }
-    lobby->autorelease();
-    return lobby;
+    return crearLobby<PantallaPartidaLive>(record);
 }
 
 PantallaPartidaLive::~PantallaPartidaLive() = default;

@@ -23,10 +23,10 @@
 #include "eng/media/TextureCache.h"
 #include "eng/scene/Director.h"
 #include "eng/scene/Scene.h"
-#include "screens/PrincipalPiezas.h"
+#include "screens/base/Piezas.h"
 
-using principal::bridge;
-using principal::miId;
+using piezas::idUsuarioGuardado;
+using piezas::puente;
 
 namespace {
 
@@ -106,7 +106,7 @@ bool PantallaPrincipal::init() {
         eng::Context::current().get<eng::AudioEngine>().setVolume(
             Sonidos::audioId, BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SONIDO) ? 0.6f : 0.f);
 
-    const int idUsuario = miId();
+    const int idUsuario = idUsuarioGuardado();
     if (idUsuario <= 0) {
         // Without an account there is nothing to list; the back key still
         // ends the app rather than leaving the player on a dead screen.
@@ -117,7 +117,7 @@ bool PantallaPrincipal::init() {
         eventos()->addEventListenerWithSceneGraphPriority(teclas, this);
         return true;
     }
-    bridge().send("registrarGCM", eng::ValueMap{{"idUsuario", std::to_string(idUsuario)}});
+    puente().send("registrarGCM", eng::ValueMap{{"idUsuario", std::to_string(idUsuario)}});
     mostrarPantalla();
     return true;
 }
@@ -137,13 +137,13 @@ void PantallaPrincipal::mostrarPantalla() {
     reintentos = 0;
     Utilidades::crearFicheroPlist("img_principal.plist");
 
-    principal::imagen(this, "fondo.jpg", {240, 400});
-    principal::imagen(this, "cabecera.jpg", {240, 762});
-    principal::imagen(this, "cabecera_texto.png", {240, 762});
-    botonOpciones = principal::imagen(this, "bt_opciones.png", {40, 762}, true);
-    botonRefrescar = principal::imagen(this, "ico_refresh.png", {440, 762}, true, 10);
-    flechaDerecha = principal::imagen(this, "bt_flecha_derech.png", {320, 690}, true, 10);
-    flechaIzquierda = principal::imagen(this, "bt_flecha_izda.png", {170, 690}, true, 10);
+    piezas::imagen(this, "fondo.jpg", {240, 400});
+    piezas::imagen(this, "cabecera.jpg", {240, 762});
+    piezas::imagen(this, "cabecera_texto.png", {240, 762});
+    botonOpciones = piezas::imagenDePlist(this, "bt_opciones.png", {40, 762});
+    botonRefrescar = piezas::imagenDePlist(this, "ico_refresh.png", {440, 762}, 10);
+    flechaDerecha = piezas::imagenDePlist(this, "bt_flecha_derech.png", {320, 690}, 10);
+    flechaIzquierda = piezas::imagenDePlist(this, "bt_flecha_izda.png", {170, 690}, 10);
     for (eng::Sprite* flecha : {flechaDerecha.get(), flechaIzquierda.get()})
         if (flecha) flecha->setVisible(false);
 
@@ -164,20 +164,18 @@ void PantallaPrincipal::mostrarPantalla() {
 }
 
 void PantallaPrincipal::listenerTocarBt() {
-    listenerPrincipal =
-        eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::EventListenerTouchOneByOne::create());
-    listenerPrincipal->setSwallowTouches(true);
-    listenerPrincipal->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return tocarPrincipal(t, e); };
+    listenerPrincipal = eng::RefPtr<eng::EventListenerTouchOneByOne>(
+        piezas::listener([this](eng::Touch* t, eng::Event* e) { return tocarPrincipal(t, e); }));
 }
 
 // --- the list request and its reply
 
 void PantallaPrincipal::obtenerListaPartidas(eng::HttpClient*, const eng::HttpResponse*) {
     mostrarCargando();
-    bridge().send("quitarNotificaciones");
+    puente().send("quitarNotificaciones");
     auto partidas = eng::RefPtr<Partidas>::adopt(new Partidas());
     partidas->agregarTexto("nombre", BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO).c_str());
-    partidas->setIdUsuario(miId());
+    partidas->setIdUsuario(idUsuarioGuardado());
     partidas->setAccion(Constantes::ACCION_DATOS_PRINCIPAL);
     HacerPeticion::peticion(partidas->serialize(), this, &PantallaPrincipal::recibirListaPartidas);
 }
@@ -202,7 +200,7 @@ void PantallaPrincipal::recibirListaPartidas(eng::HttpClient*, const eng::HttpRe
     reintentos = 0;
     mostrarPartidas();
     comprobarMostrarPublicidad();
-    bridge().send("askNotificationPermission");
+    puente().send("askNotificationPermission");
     PublicidadAdmob::ponerVisibleBanner();
 }
 
@@ -220,8 +218,8 @@ void PantallaPrincipal::onNuevaPartida(Partidas* lista) {
 
 bool PantallaPrincipal::tocarPrincipal(eng::Touch* touch, eng::Event* event) {
     if (hayPopup || hayCargando) return false;
-    eng::Node* nodo = event->getCurrentTarget();
-    if (!nodo || !nodo->hitTest(touch->getLocation()) || saliendo) return false;
+    eng::Node* nodo = piezas::tocado(touch, event);
+    if (!nodo || saliendo) return false;
     const bool esFlecha = nodo == flechaDerecha.get() || nodo == flechaIzquierda.get();
     if (esFlecha && !nodo->isVisible()) return false;
     Sonidos::sonarPulsarBoton();
@@ -285,7 +283,7 @@ void PantallaPrincipal::onConfirmar() {
 
 void PantallaPrincipal::enviarAccion(const char* accionServidor, bool conPartida) {
     auto partidas = eng::RefPtr<Partidas>::adopt(new Partidas());
-    partidas->setIdUsuario(miId());
+    partidas->setIdUsuario(idUsuarioGuardado());
     if (conPartida) partidas->setIdPartida(partidaSeleccionada.c_str());
     partidas->setAccion(accionServidor);
     mostrarCargando();
@@ -302,9 +300,8 @@ void PantallaPrincipal::onCancel() {
 void PantallaPrincipal::onCancelPartidaTR() { hayLobby = false; }
 
 void PantallaPrincipal::onSalir() {
-    bridge().removeGroup(GRUPO_REFRESCAR, this);
-    if (eng::Scene* escena = TablaPantallas::actual().crear(Pantalla::Entrada))
-        eng::Director::getInstance()->replaceScene(escena);
+    puente().removeGroup(GRUPO_REFRESCAR, this);
+    piezas::irA(Pantalla::Entrada);
 }
 
 // --- the rematch of a finished row
@@ -312,7 +309,7 @@ void PantallaPrincipal::onSalir() {
 void PantallaPrincipal::pedirRevancha(int idJugador2) {
     mostrarCargando();
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
-    usuario->setIdUsuario(miId());
+    usuario->setIdUsuario(idUsuarioGuardado());
     usuario->setNombre(BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO).c_str());
     usuario->agregarEntero("idJugador2", idJugador2);
     usuario->setAccion(Constantes::ACCION_PARTIDA_USUARIO);

@@ -21,15 +21,17 @@
 #include "eng/ui/Button.h"
 #include "screens/PantallaPrincipal.h"
 #include "screens/PrincipalPiezas.h"
+#include "screens/base/Piezas.h"
+#include "screens/base/PublicidadCompleta.h"
 
-using principal::bridge;
-using principal::etiqueta;
-using principal::imagen;
+using piezas::imagen;
+using piezas::puente;
+using piezas::texto;
 
 namespace {
 
-// Action tag of the wait for the Java side's answer to an advertisement.
-constexpr int TAG_ESPERA_PUBLI = 4102;
+constexpr publicidad::Espera ESPERA_PUBLI{PantallaPrincipal::GRUPO_PUBLI, 4102,
+                                          PantallaPrincipal::ESPERA_MAXIMA_PUBLI};
 
 const eng::Color4B kAmarillo(255, 255, 0, 255);
 
@@ -39,13 +41,6 @@ std::string claveDescargarJuego(int key) {
     char clave[48];
     std::snprintf(clave, sizeof clave, "DESCARGAR_JUEGO_%d", key);
     return clave;
-}
-
-eng::EventListenerTouchOneByOne* listenerNuevo(std::function<bool(eng::Touch*, eng::Event*)> alTocar) {
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = std::move(alTocar);
-    return listener;
 }
 
 } // namespace
@@ -59,7 +54,7 @@ void PantallaPrincipal::comprobarCargarPublicidad() {
     if (!PublicidadAdmob::esAddFree() &&
         BDLocal::obtenerPubliCompleta() > PublicidadAdmob::NUM_VECES_PUBLI - 2) {
         eng::log("cargamos publicidad");
-        bridge().send("cargarPublicidadCompleta", eng::ValueMap{{"ordenPublicidad", ordenPublicidad}});
+        puente().send("cargarPublicidadCompleta", eng::ValueMap{{"ordenPublicidad", ordenPublicidad}});
     }
     BDLocal::actualizarPubliCompleta();
 }
@@ -74,33 +69,14 @@ void PantallaPrincipal::comprobarMostrarPublicidad() {
 }
 
 void PantallaPrincipal::ponerPublicidadCompleta(eng::Node*) {
-    mostrarCargando();
-    bridge().removeGroup(GRUPO_PUBLI, this);
-    bridge().addHandler(GRUPO_PUBLI, "resetearPubliCompleta", this,
-                        [this](eng::Ref* n, const eng::Value& v) { resetearPubliCompleta(n, v); });
-    bridge().addHandler(GRUPO_PUBLI, "publicidadNoCargada", this,
-                        [this](eng::Ref* n, const eng::Value& v) { publicidadNoCargada(n, v); });
-    eng::log("mostramos publicidad");
-    bridge().send("mostrarPublicidadCompleta", eng::ValueMap{{"ordenPublicidad", ordenPublicidad}});
-    // A Java side that never answers must not leave the screen dead: after a
-    // while the screen takes taps (and the back key) again. The handlers
-    // stay, so that a late answer still resets the counter.
-    stopActionByTag(TAG_ESPERA_PUBLI);
-    auto* espera = eng::Sequence::create(eng::DelayTime::create(ESPERA_MAXIMA_PUBLI),
-                                         eng::CallFunc::create(this, [this] {
-                                             eng::log("publicidad sin respuesta");
-                                             ocultarCargando();
-                                             puedePulsar = true;
-                                         }));
-    espera->setTag(TAG_ESPERA_PUBLI);
-    runAction(espera);
+    publicidad::mostrar(
+        *this, ESPERA_PUBLI, ordenPublicidad, puedePulsar,
+        [this](eng::Ref* n, const eng::Value& v) { resetearPubliCompleta(n, v); },
+        [this](eng::Ref* n, const eng::Value& v) { publicidadNoCargada(n, v); });
 }
 
 void PantallaPrincipal::resetearPubliCompleta(eng::Ref*, const eng::Value&) {
-    const bool esperando = getActionByTag(TAG_ESPERA_PUBLI) != nullptr;
-    stopActionByTag(TAG_ESPERA_PUBLI);
-    eng::log("resetearPubliCompleta");
-    bridge().removeGroup(GRUPO_PUBLI, this);
+    const bool esperando = publicidad::terminar(*this, ESPERA_PUBLI, "resetearPubliCompleta");
     BDLocal::resetearPubliCompleta();
     // After the wait ran out the screen was given back already (and may be
     // loading something else): a late answer only resets the counter.
@@ -111,11 +87,7 @@ void PantallaPrincipal::resetearPubliCompleta(eng::Ref*, const eng::Value&) {
 }
 
 void PantallaPrincipal::publicidadNoCargada(eng::Ref*, const eng::Value&) {
-    const bool esperando = getActionByTag(TAG_ESPERA_PUBLI) != nullptr;
-    stopActionByTag(TAG_ESPERA_PUBLI);
-    eng::log("publicidadNoCargada");
-    bridge().removeGroup(GRUPO_PUBLI, this);
-    if (!esperando) return;
+    if (!publicidad::terminar(*this, ESPERA_PUBLI, "publicidadNoCargada")) return;
     puedePulsar = true;
     ocultarCargando();
 }
@@ -156,12 +128,12 @@ void PantallaPrincipal::ponerOtrosJuegos() {
     eng::ui::Button* tira = principal::itemLista("ventana_otros_juegos.png");
     if (!tira) return;
     tira->setName("otrosJuegos");
-    etiqueta(tira, Utilidades::obtenerCadenaIdioma("mas_juegos"), 24, {240, 160}, {0, 0},
-             eng::TextHAlignment::Center, kAmarillo);
+    texto(tira, Utilidades::obtenerCadenaIdioma("mas_juegos"), 24, {240, 160},
+          piezas::Estilo{{0, 0}, eng::TextHAlignment::Center, eng::TextVAlignment::Top, kAmarillo});
     vistaLista->pushBackItem(tira);
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
-        listenerNuevo([this](eng::Touch* t, eng::Event* e) { return tocarOtrosJuegos(t, e); }));
+        piezas::listener([this](eng::Touch* t, eng::Event* e) { return tocarOtrosJuegos(t, e); }));
     const int n = listaPartidas ? listaPartidas->getCountOtrosJuegos() : 0;
     for (int i = 0; i < n; ++i) {
         eng::RefPtr<OtrosJuegos> juego = listaPartidas->getOtrosJuegos(i);
@@ -177,7 +149,7 @@ void PantallaPrincipal::ponerOtrosJuegos() {
             icono->cargar(juego->icono, true, juego->icono);
             ponerListener(icono, listener.get());
         }
-        etiqueta(tira, juego->nombre, 16, {sitio.x, 33});
+        texto(tira, juego->nombre, 16, {sitio.x, 33});
         if (juego->popUP != 0 && !BDLocal::getBoolForKey(claveDescargarJuego(juego->key))) {
             eng::log("muestra ventana juego %d", juego->key);
             mostrarVentanaJuegoNuevo(i);
@@ -187,8 +159,8 @@ void PantallaPrincipal::ponerOtrosJuegos() {
 
 bool PantallaPrincipal::tocarOtrosJuegos(eng::Touch* touch, eng::Event* event) {
     if (hayPopup || hayCargando || hayLobby) return false;
-    eng::Node* icono = event->getCurrentTarget();
-    if (!icono || !icono->hitTest(touch->getLocation())) return false;
+    eng::Node* icono = piezas::tocado(touch, event);
+    if (!icono) return false;
     if (const std::string* url = icono->getUserData<std::string>()) dispositivo().openURL(*url);
     return true;
 }
@@ -204,14 +176,15 @@ void PantallaPrincipal::mostrarVentanaJuegoNuevo(int indice) {
 
     crearFondoAlerta(230);
     eng::Layer* panel = panelAlerta;
-    etiqueta(panel, Utilidades::obtenerCadenaIdioma("atencion"), 50, {240, 750}, {0, 0},
-             eng::TextHAlignment::Center, eng::Color4B::WHITE, "Foo.ttf");
+    texto(panel, Utilidades::obtenerCadenaIdioma("atencion"), 50, {240, 750},
+          piezas::Estilo{
+              {0, 0}, eng::TextHAlignment::Center, eng::TextVAlignment::Top, piezas::BLANCO, "Foo.ttf"});
     const std::string idioma = dispositivo().getLanguageCode();
-    const std::string& texto = idioma == "fr"   ? juego->texto_fr
-                               : idioma == "de" ? juego->texto_de
-                               : idioma == "es" ? juego->texto_es
-                                                : juego->texto_en;
-    etiqueta(panel, Utilidades::obtenerCadenaIdioma(texto), 26, {240, 520}, {420, 300});
+    const std::string& mensaje = idioma == "fr"   ? juego->texto_fr
+                                 : idioma == "de" ? juego->texto_de
+                                 : idioma == "es" ? juego->texto_es
+                                                  : juego->texto_en;
+    texto(panel, Utilidades::obtenerCadenaIdioma(mensaje), 26, {240, 520}, piezas::Estilo{{420, 300}});
     if (ImagenFB* foto = ImagenFB::crear("user.jpg")) {
         foto->setPosition(240, 400);
         panel->addChild(foto);
@@ -219,18 +192,18 @@ void PantallaPrincipal::mostrarVentanaJuegoNuevo(int indice) {
         eng::log("pone imagen %s", juego->imagen.c_str());
     }
     eng::Sprite* aceptar = imagen(panel, "bt_verde.png", {130, 200});
-    etiqueta(panel, Utilidades::obtenerCadenaIdioma("aceptar"), 30, {130, 210});
+    texto(panel, Utilidades::obtenerCadenaIdioma("aceptar"), 30, {130, 210});
     eng::Sprite* cancelar = imagen(panel, "bt_rojo.png", {350, 200});
-    etiqueta(panel, Utilidades::obtenerCadenaIdioma("cancelar"), 30, {350, 210});
+    texto(panel, Utilidades::obtenerCadenaIdioma("cancelar"), 30, {350, 210});
     if (aceptar) aceptar->setName("btDescargarJuego");
     if (cancelar) cancelar->setName("btNoDescargarJuego");
 
     const std::string url = juego->urlAndroid;
     eng::WeakRef<eng::Node> verde(aceptar);
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
-        listenerNuevo([this, verde, url](eng::Touch* t, eng::Event* e) {
-            eng::Node* boton = e->getCurrentTarget();
-            if (!boton || !boton->hitTest(t->getLocation()) || saliendo) return false;
+        piezas::listener([this, verde, url](eng::Touch* t, eng::Event* e) {
+            eng::Node* boton = piezas::tocado(t, e);
+            if (!boton || saliendo) return false;
             // A second tap while the pop-up closes does nothing more.
             if (cerrandose(boton)) return true;
             if (boton == verde.get()) dispositivo().openURL(url);

@@ -25,10 +25,12 @@
 #include "eng/ui/Button.h"
 #include "screens/PantallaPrincipal.h"
 #include "screens/PrincipalPiezas.h"
+#include "screens/base/Piezas.h"
 
-using principal::bridge;
-using principal::etiqueta;
-using principal::imagen;
+using piezas::imagen;
+using piezas::imagenDePlist;
+using piezas::puente;
+using piezas::texto;
 
 namespace {
 
@@ -38,7 +40,6 @@ constexpr const char* kCabeceras[4] = {"cabecera_verde.png", "cabecera_gris.png"
                                        "cabecera_azul.png"};
 constexpr const char* kTitulos[4] = {"te_toca_jugar", "pentientes_confirmar", "le_toca_jugar", "terminadas"};
 
-const eng::Color4B kNegro(0, 0, 0, 255);
 const eng::Color4B kColorRonda(181, 117, 75, 255);
 const eng::Color4B kColorGanada(94, 180, 0, 255);
 const eng::Color4B kColorPerdida(255, 0, 0, 255);
@@ -186,7 +187,7 @@ void PantallaPrincipal::mostrarPagina(Partidas* pagina) {
     ponerOtrosJuegos();
     if (!BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB).empty()) pedirInvitacion();
 
-    bridge().addHandler(GRUPO_REFRESCAR, GRUPO_REFRESCAR, this,
+    puente().addHandler(GRUPO_REFRESCAR, GRUPO_REFRESCAR, this,
                         [this](eng::Ref* n, const eng::Value& v) { refrescarListaPartidas(n, v); });
 }
 
@@ -202,8 +203,8 @@ void PantallaPrincipal::ponerFilaNuevaPartida() {
     if (!fila) return;
     botonNuevaPartida = imagen(fila, "bt_empezar_partida.png", {240, 50});
     if (botonNuevaPartida) botonNuevaPartida->setName("botonNuevaPartida");
-    if (eng::Label* texto = etiqueta(fila, Utilidades::obtenerCadenaIdioma("nueva_partida"), 36, {240, 48}))
-        texto->enableShadow(eng::Color4B::BLACK, {2, -2});
+    if (eng::Label* rotulo = texto(fila, Utilidades::obtenerCadenaIdioma("nueva_partida"), 36, {240, 48}))
+        rotulo->enableShadow(eng::Color4B::BLACK, {2, -2});
     ponerListener(botonNuevaPartida.get(), listenerPrincipal.get());
     vistaLista->pushBackItem(fila);
 }
@@ -211,11 +212,11 @@ void PantallaPrincipal::ponerFilaNuevaPartida() {
 void PantallaPrincipal::ponerCabecera(int seccion) {
     eng::ui::Button* cabecera = principal::itemLista(kCabeceras[seccion - 1]);
     if (!cabecera) return;
-    if (eng::Label* texto =
-            etiqueta(cabecera, Utilidades::obtenerCadenaIdioma(kTitulos[seccion - 1]), 30, {240, 30}))
-        texto->enableShadow(eng::Color4B::BLACK, {2, -2});
+    if (eng::Label* rotulo =
+            texto(cabecera, Utilidades::obtenerCadenaIdioma(kTitulos[seccion - 1]), 30, {240, 30}))
+        rotulo->enableShadow(eng::Color4B::BLACK, {2, -2});
     if (seccion == 4) {
-        botonEliminarTodas = imagen(cabecera, "ico_eliminar_todas_partidas.png", {435, 25}, true);
+        botonEliminarTodas = imagenDePlist(cabecera, "ico_eliminar_todas_partidas.png", {435, 25});
         if (botonEliminarTodas) botonEliminarTodas->setName("botonEliminarTodas");
         ponerListener(botonEliminarTodas.get(), listenerPrincipal.get());
     }
@@ -229,7 +230,7 @@ void PantallaPrincipal::programarAviso(const DatosPartida& partida) {
     tiempo =
         std::clamp<std::int64_t>(tiempo, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     eng::log("tiempo restante aviso: %d", static_cast<int>(tiempo));
-    bridge().send("notificacionLocal", eng::ValueMap{{"tiempo", static_cast<int>(tiempo)}});
+    puente().send("notificacionLocal", eng::ValueMap{{"tiempo", static_cast<int>(tiempo)}});
 }
 
 void PantallaPrincipal::ponerDatosPartida(int seccion, DatosPartida* partida, bool ultima) {
@@ -254,7 +255,7 @@ void PantallaPrincipal::ponerDatosPartida(int seccion, DatosPartida* partida, bo
         ponerListener(cancelar, listenerPrincipal.get());
     }
     if (seccion == 4 && partida->tipoPendiente != 0) {
-        if (eng::Sprite* revancha = imagen(fila, "bt_rejugar.png", {440, 28}, true)) {
+        if (eng::Sprite* revancha = imagenDePlist(fila, "bt_rejugar.png", {440, 28})) {
             revancha->setName("revancha");
             revancha->setTag(partida->idContrincante);
             filasRevancha.emplace_back(revancha);
@@ -279,7 +280,7 @@ void PantallaPrincipal::ponerDatosPartida(int seccion, DatosPartida* partida, bo
             fila->addChild(letra);
         }
     } else {
-        const std::string direccion = principal::direccionFotoPerfil(partida->fbContrincante);
+        const std::string direccion = piezas::fotoRedSocial(partida->fbContrincante);
         if (ImagenFB* foto = ImagenFB::crear("fondo_avatar_fb_listado")) {
             foto->setPosition(60, 55);
             fila->addChild(foto);
@@ -289,8 +290,8 @@ void PantallaPrincipal::ponerDatosPartida(int seccion, DatosPartida* partida, bo
         eng::log("pone imagen %s", direccion.c_str());
     }
 
-    eng::Label* nombre = etiqueta(fila, partida->nombreContrincante, 26, {260, 65}, {300, 50},
-                                  eng::TextHAlignment::Left, kNegro);
+    eng::Label* nombre =
+        texto(fila, partida->nombreContrincante, 26, {260, 65}, piezas::izquierdaNegro({300, 50}));
     if (nombre) nombre->setName("nombre");
     const auto conTexto = [&](const char* clave, float tamano, bool conNombre) {
         if (!nombre) return;
@@ -310,19 +311,22 @@ void PantallaPrincipal::ponerDatosPartida(int seccion, DatosPartida* partida, bo
         break;
     default: {
         const int ronda = partida->ronda > 2 ? 3 : partida->ronda;
-        etiqueta(fila, "R: " + std::to_string(ronda), 26, {340, 65}, {100, 50}, eng::TextHAlignment::Right,
-                 kColorRonda);
-        const bool perdida = seccion == 4 && partida->ganador >= 1 && partida->ganador != principal::miId();
+        texto(fila, "R: " + std::to_string(ronda), 26, {340, 65},
+              piezas::Estilo{{100, 50}, eng::TextHAlignment::Right, eng::TextVAlignment::Top, kColorRonda});
+        const bool perdida =
+            seccion == 4 && partida->ganador >= 1 && partida->ganador != piezas::idUsuarioGuardado();
         const std::string marcador = std::to_string(principal::sumaRondas(partida->puntosPartida1)) + " - " +
                                      std::to_string(principal::sumaRondas(partida->puntosPartida2));
-        if (eng::Label* puntos = etiqueta(fila, marcador, 22, {260, 12}, {300, 60}, eng::TextHAlignment::Left,
-                                          perdida ? kColorPerdida : kColorGanada))
-            puntos->setName("marcador");
+        const piezas::Estilo estilo{{300, 60},
+                                    eng::TextHAlignment::Left,
+                                    eng::TextVAlignment::Top,
+                                    perdida ? kColorPerdida : kColorGanada};
+        if (eng::Label* puntos = texto(fila, marcador, 22, {260, 12}, estilo)) puntos->setName("marcador");
         break;
     }
     }
-    etiqueta(fila, Utilidades::ponerFecha(partida->dias, partida->horas, partida->minutos), 16, {400, 20},
-             {200, 40}, eng::TextHAlignment::Left, kNegro);
+    texto(fila, Utilidades::ponerFecha(partida->dias, partida->horas, partida->minutos), 16, {400, 20},
+          piezas::izquierdaNegro({200, 40}));
     vistaLista->pushBackItem(fila);
 }
 
@@ -369,7 +373,7 @@ void PantallaPrincipal::selectedPartida(eng::ui::ListView* lista, eng::ui::ListV
 
     Sonidos::sonarItemListaTocado();
     const eng::ValueMap idPartida{{"idPartida", partida->idPartida}};
-    bridge().send("quitarNotificacionesPartida", idPartida);
+    puente().send("quitarNotificacionesPartida", idPartida);
     if (partida->tipoPendiente == 2) {
         partidaSeleccionada = partida->idPartida;
         accion = "ACEPTAR_PARTIDA";
@@ -378,7 +382,7 @@ void PantallaPrincipal::selectedPartida(eng::ui::ListView* lista, eng::ui::ListV
         mostrarAlertaConfirmacion(pregunta.c_str(), "alerta_nueva_partida.png", "");
     } else if (partida->tipoPendiente == -1) {
         saliendo = true;
-        bridge().send("quitarNotificacionesPartida", idPartida);
+        puente().send("quitarNotificacionesPartida", idPartida);
         eng::RefPtr<DatosPartida> guarda(partida);
         eng::Scene* escena = TablaPantallas::actual().crear(DestinoPantalla{Pantalla::Partida, {}, partida});
         // Without the game screen the list stays usable.
@@ -386,7 +390,7 @@ void PantallaPrincipal::selectedPartida(eng::ui::ListView* lista, eng::ui::ListV
             saliendo = false;
             return;
         }
-        bridge().removeGroup(GRUPO_REFRESCAR, this);
+        puente().removeGroup(GRUPO_REFRESCAR, this);
         eng::Director::getInstance()->replaceScene(escena);
     }
 }
@@ -395,9 +399,7 @@ void PantallaPrincipal::selectedPartida(eng::ui::ListView* lista, eng::ui::ListV
 
 void PantallaPrincipal::refrescarListaPartidas(eng::Ref*, const eng::Value& valor) {
     if (valor.getType() != eng::Value::Type::Map) return;
-    const auto& mapa = valor.asValueMap();
-    const auto it = mapa.find("datosPartida");
-    const std::string texto = it != mapa.end() ? it->second.asString() : std::string();
+    const std::string texto = piezas::textoDe(valor.asValueMap(), "datosPartida");
     eng::log("refrescarListaPartidas datos de la partida %s", texto.c_str());
 
     auto nueva = eng::RefPtr<Partidas>::adopt(new Partidas());

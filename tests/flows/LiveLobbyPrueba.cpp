@@ -1,36 +1,25 @@
 #include "tests/flows/LiveLobbyPrueba.h"
 
 #include "core/BDLocal.h"
-#include "core/Utilidades.h"
 #include "eng/base/Context.h"
 #include "eng/media/Label.h"
-#include "eng/scene/Layer.h"
-#include "eng/scene/Scene.h"
-#include "eng/storage/FileUtils.h"
 #include "screens/base/Alertas.h"
+#include "tests/flows/PruebaComun.h"
 
 EscenaLobby::EscenaLobby() {
-    h.files().setSearchPaths({"img", "img/avatar_letras", "fonts"});
+    prueba::ponerCarpetas(h);
     BDLocal::instalar();
     BDLocal::setTrueForKey(BDLocal::BD_LOCAL_VALORES_INICIALES);
-    BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, 7);
-    BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, "Yo");
-    BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, "T1");
+    prueba::iniciarSesion(7);
     BDLocal::setTrueForKey(BDLocal::BD_LOCAL_SONIDO);
 
     auto& tabla = eng::Context::current().install(std::make_unique<TablaPantallas>());
     registrarPantallasDelJuego(tabla);
-    for (Pantalla p : {Pantalla::Principal, Pantalla::TableroLive, Pantalla::TableroAuto}) {
-        tabla.registrar(p, [this](const DestinoPantalla& d) {
-            destinos.push_back(d);
-            registros.emplace_back(d.partidaLive);
-            auto* escena = eng::Scene::create();
-            auto* capa = eng::Layer::create();
-            capa->setName(nombrePantalla(d.pantalla));
-            escena->addChild(capa);
-            return escena;
-        });
-    }
+    prueba::registrarSustitutos(tabla, {Pantalla::Principal, Pantalla::TableroLive, Pantalla::TableroAuto},
+                                [this](const DestinoPantalla& d) {
+                                    destinos.push_back(d);
+                                    registros.emplace_back(d.partidaLive);
+                                });
 }
 
 eng::RefPtr<PartidaLive> EscenaLobby::registro(int ronda, std::vector<int> mios, std::vector<int> suyos,
@@ -60,12 +49,9 @@ eng::Label* EscenaLobby::etiqueta(const std::string& nombre) const {
     return dynamic_cast<eng::Label*>(h.find(nombre));
 }
 
-std::string EscenaLobby::texto(const std::string& clave) { return Utilidades::obtenerCadenaIdioma(clave); }
+std::string EscenaLobby::texto(const std::string& clave) { return prueba::texto(clave); }
 
-bool EscenaLobby::en(Pantalla pantalla) const {
-    eng::Scene* escena = h.scene();
-    return escena && escena->getChildByName(nombrePantalla(pantalla)) != nullptr;
-}
+bool EscenaLobby::en(Pantalla pantalla) const { return prueba::en(h, pantalla); }
 
 std::size_t EscenaLobby::vecesPedida(Pantalla pantalla) const {
     std::size_t n = 0;

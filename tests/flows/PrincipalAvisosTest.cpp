@@ -16,20 +16,28 @@ namespace {
 
 using Nombres = std::vector<std::string>;
 
-struct Escena : EscenaPrincipal {
-    // The refresh button, then the list answered.
-    void refrescar(const ListaJson& lista) {
-        ASSERT_TRUE(h.tap(pantalla().botonRefrescar.get()));
-        responderLista(lista);
-    }
-};
-
 ListaJson conOrden() {
     ListaJson l;
     l.mias = partidas(1, "m");
     l.extra = R"("ordenPublicidad":"orden-7")";
     return l;
 }
+
+struct Escena : EscenaPrincipal {
+    // The refresh button, then the list answered.
+    void refrescar(const ListaJson& lista) {
+        ASSERT_TRUE(h.tap(pantalla().botonRefrescar.get()));
+        responderLista(lista);
+    }
+    // The screen opened with an advertisement due, its list answered and the
+    // half second before the advertisement is asked for gone by.
+    void abrirConPublicidadPedida() {
+        BDLocal::setIntForKey(BDLocal::BD_LOCAL_MOSTRAR_PUBLICIDAD, 2);
+        abrir();
+        responderLista(conOrden());
+        h.advance(0.5);
+    }
+};
 
 // --- full-screen advertisement
 
@@ -76,10 +84,7 @@ TEST(PrincipalAvisos, MientrasLlegaLaPublicidadNoSeAbrenPartidasNiSeSale) {
 
 TEST(PrincipalAvisos, PublicidadNoCargadaDevuelveLosToquesEnseguida) {
     Escena e;
-    BDLocal::setIntForKey(BDLocal::BD_LOCAL_MOSTRAR_PUBLICIDAD, 2);
-    e.abrir();
-    e.responderLista(conOrden());
-    e.h.advance(0.5);
+    e.abrirConPublicidadPedida();
     e.h.javaSide().reply("publicidadNoCargada");
     e.h.frame();
     EXPECT_TRUE(e.pantalla().puedePulsar);
@@ -93,10 +98,7 @@ TEST(PrincipalAvisos, PublicidadNoCargadaDevuelveLosToquesEnseguida) {
 
 TEST(PrincipalAvisos, TrasUnaPublicidadVistaElContadorVuelveAUno) {
     Escena e;
-    BDLocal::setIntForKey(BDLocal::BD_LOCAL_MOSTRAR_PUBLICIDAD, 2);
-    e.abrir();
-    e.responderLista(conOrden());
-    e.h.advance(0.5);
+    e.abrirConPublicidadPedida();
     e.h.javaSide().reply("resetearPubliCompleta");
     e.h.frame();
     EXPECT_FALSE(e.pantalla().hayCargando);
@@ -111,10 +113,7 @@ TEST(PrincipalAvisos, TrasUnaPublicidadVistaElContadorVuelveAUno) {
 
 TEST(PrincipalAvisos, SiNadieContestaALaPublicidadLaPantallaVuelveASerUsable) {
     Escena e;
-    BDLocal::setIntForKey(BDLocal::BD_LOCAL_MOSTRAR_PUBLICIDAD, 2);
-    e.abrir();
-    e.responderLista(conOrden());
-    e.h.advance(0.5);
+    e.abrirConPublicidadPedida();
     ASSERT_TRUE(e.pantalla().hayCargando);
     e.h.advance(PantallaPrincipal::ESPERA_MAXIMA_PUBLI - 0.1);
     EXPECT_TRUE(e.pantalla().hayCargando);

@@ -6,16 +6,14 @@
 #include <rapidjson/document.h>
 
 #include "core/BDLocal.h"
-#include "core/Utilidades.h"
 #include "eng/base/Context.h"
 #include "eng/bridge/FakeJavaSide.h"
 #include "eng/media/Sprite.h"
 #include "eng/net/FakeHttpTransport.h"
-#include "eng/scene/Layer.h"
 #include "eng/scene/Scene.h"
-#include "eng/storage/FileUtils.h"
 #include "eng/ui/ListView.h"
 #include "screens/PantallaPrincipal.h"
+#include "tests/flows/PruebaComun.h"
 
 namespace {
 
@@ -65,27 +63,20 @@ std::vector<FilaJson> partidas(int n, const std::string& prefijo) {
 }
 
 EscenaPrincipal::EscenaPrincipal(int idUsuario) {
-    h.files().setSearchPaths({"img", "img/avatar_letras", "fonts"});
+    prueba::ponerCarpetas(h);
     BDLocal::instalar();
     // As launch leaves them, then a log-in.
     BDLocal::guardarValoresIniciales();
-    BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, idUsuario);
-    BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, "Yo");
-    BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, "T1");
+    prueba::iniciarSesion(idUsuario);
 
     auto& tabla = eng::Context::current().install(std::make_unique<TablaPantallas>());
     registrarPantallasDelJuego(tabla);
-    for (Pantalla p : {Pantalla::Entrada, Pantalla::Partida, Pantalla::Terminadas, Pantalla::Tablero}) {
-        tabla.registrar(p, [this](const DestinoPantalla& d) {
+    prueba::registrarSustitutos(
+        tabla, {Pantalla::Entrada, Pantalla::Partida, Pantalla::Terminadas, Pantalla::Tablero},
+        [this](const DestinoPantalla& d) {
             destinos.push_back(d);
             registros.emplace_back(d.partida);
-            auto* escena = eng::Scene::create();
-            auto* capa = eng::Layer::create();
-            capa->setName(nombrePantalla(d.pantalla));
-            escena->addChild(capa);
-            return escena;
         });
-    }
 }
 
 void EscenaPrincipal::abrir() {
@@ -120,23 +111,18 @@ eng::Size EscenaPrincipal::tamanoLista() const {
 }
 
 std::uint64_t EscenaPrincipal::pedida(const std::string& accion) {
-    const auto* e = h.http().findByBody("\"accion\":\"" + accion + "\"");
+    const auto* e = h.http().findByBody(prueba::marcaAccion(accion));
     EXPECT_NE(e, nullptr) << "no pending " << accion;
     return e ? e->id : 0;
 }
 
 std::size_t EscenaPrincipal::enviadas(const std::string& accion) {
-    std::size_t n = 0;
-    for (const auto& e : h.http().requests())
-        if (e.bodyText().find("\"accion\":\"" + accion + "\"") != std::string::npos) ++n;
-    return n;
+    return prueba::cuerposCon(h, prueba::marcaAccion(accion)).size();
 }
 
 std::string EscenaPrincipal::cuerpo(const std::string& accion) {
-    std::string ultimo;
-    for (const auto& e : h.http().requests())
-        if (e.bodyText().find("\"accion\":\"" + accion + "\"") != std::string::npos) ultimo = e.bodyText();
-    return ultimo;
+    const std::vector<std::string> cuerpos = prueba::cuerposCon(h, prueba::marcaAccion(accion));
+    return cuerpos.empty() ? std::string() : cuerpos.back();
 }
 
 void EscenaPrincipal::responder(const std::string& accion, const std::string& c) {
@@ -172,16 +158,11 @@ std::vector<std::string> EscenaPrincipal::filas() const {
     return h.tap(f);
 }
 
-std::string EscenaPrincipal::texto(const std::string& clave) const {
-    return Utilidades::obtenerCadenaIdioma(clave);
-}
+std::string EscenaPrincipal::texto(const std::string& clave) const { return prueba::texto(clave); }
 
 std::size_t EscenaPrincipal::mensajes(const std::string& nombre) { return h.javaSide().count(nombre); }
 
-bool EscenaPrincipal::en(Pantalla pantalla) const {
-    eng::Scene* escena = h.scene();
-    return escena && escena->getChildByName(nombrePantalla(pantalla)) != nullptr;
-}
+bool EscenaPrincipal::en(Pantalla pantalla) const { return prueba::en(h, pantalla); }
 
 std::vector<std::string> miembros(const std::string& json) {
     rapidjson::Document d;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/BDLocal.h"
 #include "core/Utilidades.h"
 #include "eng/input/EventDispatcher.h"
 #include "eng/input/Touch.h"
@@ -54,6 +55,17 @@ void registrarSustitutos(TablaPantallas& tabla, std::initializer_list<Pantalla> 
             return escena;
         });
     }
+}
+
+bool en(const eng::testing::Harness& h, Pantalla pantalla) {
+    eng::Scene* escena = h.scene();
+    return escena && escena->getChildByName(nombrePantalla(pantalla)) != nullptr;
+}
+
+void iniciarSesion(int idUsuario) {
+    BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, idUsuario);
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, "Yo");
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, "T1");
 }
 
 void correr(eng::testing::Harness& h, eng::Node* capa) {

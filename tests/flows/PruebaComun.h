@@ -39,6 +39,10 @@ void ponerCarpetas(eng::testing::Harness& h);
 // named after the screen, and tells `alVisitar` where the game was sent.
 void registrarSustitutos(TablaPantallas& tabla, std::initializer_list<Pantalla> pantallas,
                          std::function<void(const DestinoPantalla&)> alVisitar);
+// Whether the running scene is the stand-in of `pantalla`.
+bool en(const eng::testing::Harness& h, Pantalla pantalla);
+// The log-in of user `idUsuario`, "Yo", with the token "T1", in the stored settings.
+void iniciarSesion(int idUsuario);
 // Runs `capa` in a new scene as the first one, then a frame.
 void correr(eng::testing::Harness& h, eng::Node* capa);
 std::string texto(const std::string& clave);
