@@ -2,6 +2,7 @@
 
 #include "board/PantallaTablero.h"
 #include "eng/scene/Node.h"
+#include "live/PantallaTableroAuto.h"
 #include "screens/base/PantallaBase.h"
 
 std::unique_ptr<ReaccionesReanudar> ReaccionesReanudar::createDefault() {
@@ -24,5 +25,6 @@ const ReaccionesReanudar::Reaccion* ReaccionesReanudar::buscar(const std::vector
 // ("Es tablero auto") join the boards here as they are built.
 void registrarReaccionesDelJuego(ReaccionesReanudar& reacciones) {
     reacciones.anadirTablero<PantallaTablero>("Es tablero");
+    reacciones.anadirTablero<PantallaTableroAuto>("Es tablero auto");
     reacciones.anadirPantalla<PantallaBase>("mira notificacion");
 }

@@ -4,6 +4,8 @@
 #include "eng/base/Log.h"
 #include "live/PantallaPartidaAuto.h"
 #include "live/PantallaPartidaLive.h"
+#include "live/PantallaTableroAuto.h"
+#include "live/PantallaTableroLive.h"
 #include "screens/PantallaEntrada.h"
 #include "screens/PantallaLogin.h"
 #include "screens/PantallaNuevoUsuario.h"
@@ -95,5 +97,11 @@ void registrarPantallasDelJuego(TablaPantallas& tabla) {
     });
     tabla.registrar(Pantalla::PartidaAuto, [](const DestinoPantalla& d) {
         return d.partidaLive ? PantallaPartidaAuto::createScene(d.partidaLive) : nullptr;
+    });
+    tabla.registrar(Pantalla::TableroLive, [](const DestinoPantalla& d) {
+        return d.partidaLive ? PantallaTableroLive::createScene(d.partidaLive) : nullptr;
+    });
+    tabla.registrar(Pantalla::TableroAuto, [](const DestinoPantalla& d) {
+        return d.partidaLive ? PantallaTableroAuto::createScene(d.partidaLive) : nullptr;
     });
 }

@@ -1,4 +1,5 @@
 // The letter keys and the end of a try.
+#include "board/EfectosTablero.h"
 #include "board/PantallaTablero.h"
 #include "board/TextoPanel.h"
 #include "board/ValoresGavorna.h"
@@ -181,74 +182,16 @@ void PantallaTablero::ponerLetraAnimando(eng::Node*, Casilla* tile) {
     tile->setSpriteFrame(TextoPanel::marcoAbierto(c));
     tile->letraEscrita = tile->letra;
     if (bomba) return;
-    Sonidos::sonarAciertoLetra();
-    if (valorTirada < 1) return;
-
-    if (Particulas* flor = Particulas::createFlower()) {
-        if (eng::TextureCache* cache = eng::TextureCache::getInstance())
-            flor->setTexture(cache->addImage("stars.png"));
-        flor->setAutoRemoveOnFinish(true);
-        flor->setDuration(0.5f);
-        flor->setLife(0.5f);
-        flor->setPosition(tile->getPosition());
-        flor->runAction(eng::MoveTo::create(0.2f, {130, 740}));
-        addChild(flor, 10);
-    }
-    if (eng::Label* puntos = eng::Label::createWithTTF(std::to_string(valorTirada), "Foo.ttf", 40)) {
-        puntos->setName("puntosCasilla");
-        puntos->setTextColor(eng::Color4B(0, 255, 0, 255));
-        puntos->enableShadow(eng::Color4B::BLACK, eng::Size(2, -2), 0);
-        puntos->setPosition(tile->getPosition() + eng::Vec2(0, 35));
-        addChild(puntos);
-        puntos->runAction(eng::Sequence::create(eng::DelayTime::create(1.2f), eng::RemoveSelf::create()));
-    }
+    EfectosTablero::acierto(this, tile->getPosition(), valorTirada, {130, 740}, true);
 }
 
 void PantallaTablero::mostrarAnimacionBomba(eng::Node*) {
     if (esPanelCompleto()) return;
     hayPopup = true;
-    Sonidos::sonarBomba();
-    if (eng::ParticleSystem* explosion = eng::ParticleSystem::create("particle_bomb.plist")) {
-        if (eng::TextureCache* cache = eng::TextureCache::getInstance())
-            explosion->setTexture(cache->addImage("stars.png"));
-        explosion->setAutoRemoveOnFinish(true);
-        explosion->setPosition(240, 400);
-        addChild(explosion);
-    }
-    if (eng::Sprite* rayos = eng::Sprite::create("rayos.png")) {
-        rayos->setPosition(240, 400);
-        rayos->setScale(0);
-        addChild(rayos);
-        rayos->runAction(eng::Sequence::create(
-            eng::ScaleTo::create(0.2f, 1.3f), eng::ScaleTo::create(0.1f, 1.f),
-            eng::RotateTo::create(1.4f, 180.f), eng::ScaleTo::create(0.2f, 0.f), eng::RemoveSelf::create()));
-    }
-    eng::Sprite* boom = ponerSprite(this, "boom.png", {240, 400}, false);
-    boom->setName("boom");
-    Sonidos::sonarBomba();
-    boom->setScale(0);
-    boom->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.3f), eng::ScaleTo::create(0.1f, 1.f),
-                                          eng::DelayTime::create(1.5f), eng::ScaleTo::create(0.2f, 0.f),
-                                          // Before the removal, which ends this sequence with the node.
-                                          eng::CallFunc::create(this, [this] { hayPopupNO(this); }),
-                                          eng::RemoveSelf::create()));
-    if (eng::Label* menos = eng::Label::createWithTTF("-500", FUENTE, 100)) {
-        menos->setPosition(240, 600);
-        menos->setScale(0);
-        menos->enableShadow(eng::Color4B(255, 165, 0, 255), eng::Size(0, -5), 10);
-        addChild(menos);
-        menos->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.3f),
-                                               eng::ScaleTo::create(0.1f, 1.f), eng::DelayTime::create(1.6f),
-                                               eng::ScaleTo::create(0.2f, 0.f), eng::RemoveSelf::create()));
-    }
+    EfectosTablero::bomba(this, [this] { hayPopupNO(this); });
 }
 
-void PantallaTablero::mostrarAnimacionFallo(eng::Node*) {
-    eng::Sprite* error = ponerSprite(this, "ico_error_letra.png", {240, 600}, false);
-    error->setName("errorLetra");
-    Sonidos::sonarFalloLetra();
-    error->runAction(eng::Sequence::create(eng::DelayTime::create(1.f), eng::RemoveSelf::create()));
-}
+void PantallaTablero::mostrarAnimacionFallo(eng::Node*) { EfectosTablero::fallo(this); }
 
 void PantallaTablero::dejamosPulsarPartidaSI(eng::Node*) { dejamosPulsarPartida = true; }
 

@@ -1,6 +1,7 @@
 # The turn-based board: tiles and panel text, the wheel and its values, the board screen.
 target_sources(zorvel_game PRIVATE
     board/Casilla.cpp
+    board/EfectosTablero.cpp
     board/TextoPanel.cpp
     board/ValoresGavorna.cpp
     board/PantallaTablero.cpp

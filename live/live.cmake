@@ -9,6 +9,10 @@ target_sources(zorvel_game PRIVATE
     live/PantallaJuegoBase.cpp
     live/PantallaPartidaAuto.cpp
     live/PantallaPartidaLive.cpp
+    live/PantallaTableroAuto.cpp
+    live/PantallaTableroBase.cpp
+    live/PantallaTableroBaseRival.cpp
+    live/PantallaTableroLive.cpp
     live/PartidaLive.cpp)
 
 # Application id of the real-time service. Each deployment registers its own

@@ -6,6 +6,8 @@ zv_test(zorvel_live_tests
         tests/flows/LiveLobbyPrueba.cpp
         tests/flows/LiveLobbyTest.cpp
         tests/flows/LivePartidaTest.cpp
+        tests/flows/LiveTableroRivalTest.cpp
+        tests/flows/LiveTableroTest.cpp
         tests/flows/PruebaComun.cpp
         tests/flows/LiveTiempoRealTest.cpp
     DEPS zorvel_game eng_testing)

@@ -1,0 +1,53 @@
+#include "live/PantallaTableroAuto.h"
+
+#include "app/TablaPantallas.h"
+#include "core/PublicidadAdmob.h"
+#include "eng/base/Log.h"
+#include "eng/physics/PhysicsWorld.h"
+#include "eng/scene/Director.h"
+#include "eng/scene/Scene.h"
+
+eng::Scene* PantallaTableroAuto::createScene(PartidaLive* record) {
+    return crearEscenaTablero<PantallaTableroAuto>(record);
+}
+
+PantallaTableroAuto* PantallaTableroAuto::create(PartidaLive* record, eng::physics::PhysicsWorld* world) {
+    return crearTablero<PantallaTableroAuto>(record, world);
+}
+
+bool PantallaTableroAuto::init(PartidaLive* record, eng::physics::PhysicsWorld* world) {
+    if (!iniciar(record, world, false, "PantallaTableroAuto")) return false;
+    ponerDatosPartida();
+    return true;
+}
+
+void PantallaTableroAuto::ponerDatosPartida() {
+    PantallaTableroBase::ponerDatosPartida();
+    if (txtMisPuntos) txtMisPuntos->setString("0");
+    if (txtPuntosRival) txtPuntosRival->setString("0");
+    puntosRonda = 0;
+    // A panel that opened with every tile showing has already ended the
+    // round: its closing alert must still lead back to the lobby.
+    if (accionPendiente != ACCION_GANAMOS) {
+        accionPendiente.clear();
+        if (datosPartidaLive->getMiTurno() == 0) {
+            reiniDatosParaJugadaAuto();
+            despues(2.f, [this] { tiradaAuto(this); });
+        }
+    }
+    empezarTiempo(SEGUNDOS_TURNO);
+}
+
+void PantallaTableroAuto::ponerLetraNuevaAuto(char letra) { letraDelRival(letra); }
+
+void PantallaTableroAuto::mandarDatosGanaAutomata(eng::Node*) { ganaElRival(); }
+
+void PantallaTableroAuto::mandarDatosTrampas() { eng::log("mandarDatosTrampas auto"); }
+
+void PantallaTableroAuto::onCancel() {
+    if (accionPendiente != ACCION_GANAMOS) return;
+    DestinoPantalla destino{Pantalla::PartidaAuto, {}, nullptr};
+    destino.partidaLive = datosPartidaLive.get();
+    if (eng::Scene* escena = TablaPantallas::actual().crear(destino))
+        eng::Director::getInstance()->replaceScene(escena);
+}

@@ -1,0 +1,231 @@
+// The opponent's side of a round on the match board: its letters, the step
+// after each of its tries and its solution.
+#include <algorithm>
+
+#include "board/EfectosTablero.h"
+#include "board/TextoPanel.h"
+#include "board/ValoresGavorna.h"
+#include "core/Sonidos.h"
+#include "core/Utilidades.h"
+#include "eng/action/CompositeActions.h"
+#include "eng/action/InstantActions.h"
+#include "eng/base/Log.h"
+#include "eng/base/Seams.h"
+#include "live/PantallaTableroBase.h"
+
+void PantallaTableroBase::despues(float segundos, std::function<void()> paso) {
+    runAction(eng::Sequence::create(eng::DelayTime::create(segundos),
+                                    eng::CallFunc::create(this, std::move(paso))));
+}
+
+bool PantallaTableroBase::esPanelCompleto() const {
+    for (const auto& c : casillas) {
+        if (!c->abierta) {
+            eng::log("panel no completo, falta la: %c", c->letra);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PantallaTableroBase::getHayMasConsonantes() const {
+    for (const auto& c : casillas) {
+        if (c->abierta || TextoPanel::esVocal(c->letra)) continue;
+        eng::log("mira si consonante %c", c->letra);
+        if (letrasDichas.find(c->letra) == std::string::npos) {
+            eng::log("no esta retorna true");
+            return true;
+        }
+        eng::log("si esta");
+    }
+    eng::log("estan todas");
+    return false;
+}
+
+bool PantallaTableroBase::esBombaSuya(char letra) const {
+    for (char c : datosPartidaLive->getLetrasBombasSuyas()) {
+        eng::log("bomba suya en letra: %c", c);
+        if (c == letra) return true;
+    }
+    return false;
+}
+
+void PantallaTableroBase::mostrarAnimacionBomba(eng::Node*) {
+    if (esPanelCompleto()) return;
+    hayPopup = true;
+    EfectosTablero::bomba(this, [this] { hayPopupNO(this); });
+}
+
+void PantallaTableroBase::mostrarAnimacionFallo(eng::Node*) { EfectosTablero::fallo(this); }
+
+void PantallaTableroBase::hayPopupNO(eng::Node*) { hayPopup = false; }
+
+void PantallaTableroBase::letraDelRival(char c) {
+    letrasDichas += c;
+    letrasTirada += c;
+    const bool mina = esBombaSuya(c);
+    if (mina) {
+        const int m = std::min(puntosRonda, 500);
+        tiradas.push_back(-m);
+        eng::log("hayBombaEnLetra pone aux %d", m);
+        eng::log("1 hay bomba en letra %d", m);
+        puntosRonda -= m;
+        etiquetaDelTurno()->setString(std::to_string(puntosRonda));
+        despues(0.8f, [this] { mostrarAnimacionBomba(this); });
+        eng::log("2 hay bomba en letra %d", m);
+    }
+    dejamosPulsarPartida = false;
+    float d = 0;
+    int n = 0;
+    for (const auto& casilla : casillas) {
+        if (casilla->letra != c) continue;
+        casilla->abierta = true;
+        d += 0.7f;
+        eng::RefPtr<Casilla> esta = casilla;
+        despues(d, [this, esta] { ponerLetraAnimandoAuto(this, esta.get()); });
+        ++n;
+    }
+    const float h = d == 0 ? 0.5f : d;
+    despues(h + 0.5f + static_cast<float>(eng::random::next() % 3 + 1), [this] { ocultarPanelesAuto(this); });
+    if (!mina) {
+        if (esDividir) {
+            eng::log("es dvidir %d", puntosRonda);
+            tiradas.push_back(puntosRonda / -2);
+            puntosRonda /= 2;
+        } else if (esDoblar) {
+            eng::log("es doblar %d", puntosRonda);
+            tiradas.push_back(puntosRonda);
+            puntosRonda *= 2;
+        } else if (valorTirada > 0 && (!esSegmentoComodin || n > 0)) {
+            tiradas.push_back(n * valorTirada);
+        }
+    }
+    etiquetaDelTurno()->setString(std::to_string(puntosRonda));
+    if (valorTirada != ValoresGavorna::LETRA_COMODIN) ponerLetraPeque(c, n > 0);
+    if (n == 0 && !mina) despues(h + 0.3f, [this] { mostrarAnimacionFallo(this); });
+    numTirada += 1;
+}
+
+void PantallaTableroBase::ponerLetraAnimandoAuto(eng::Node*, Casilla* casilla) {
+    if (!casilla) return;
+    const char c = casilla->letra;
+    const bool mina = esBombaSuya(c);
+    if (!mina && !esDoblar && !esDividir && valorTirada != ValoresGavorna::LETRA_COMODIN &&
+        !TextoPanel::esVocal(c)) {
+        puntosRonda += valorTirada;
+        etiquetaDelTurno()->setString(std::to_string(puntosRonda));
+    }
+    casilla->abierta = true;
+    casilla->setSpriteFrame(TextoPanel::marcoAbierto(c));
+    casilla->letraEscrita = casilla->letra;
+    if (mina) return;
+    const eng::Vec2 destino = datosPartidaLive->getMiTurno() == 1 ? eng::Vec2(130, 740) : eng::Vec2(350, 740);
+    EfectosTablero::acierto(this, casilla->getPosition(), valorTirada, destino, !esDoblar);
+}
+
+void PantallaTableroBase::ocultarPanelesAuto(eng::Node*) {
+    eng::log("ocultarPanelesAuto numTirada: %d", numTirada);
+    auto gana = [this](int base) {
+        despues(static_cast<float>(eng::random::next() % 3 + base),
+                [this] { mandarDatosGanaAutomata(this); });
+    };
+    const Casilla* cerrada = nullptr;
+    int abiertas = 0;
+    for (const auto& c : casillas) {
+        if (c->abierta)
+            ++abiertas;
+        else if (!cerrada)
+            cerrada = c.get();
+    }
+    if (!cerrada) {
+        gana(3);
+    } else if (numTirada < 4) {
+        eng::log("panel no completo, falta la: %c", cerrada->letra);
+        if (getHayMasConsonantes())
+            despues(2.f, [this] { tiradaAuto(this); });
+        else
+            gana(3);
+    } else {
+        eng::log("panel no completo, falta la: %c", cerrada->letra);
+        const int b = eng::random::next();
+        const long total = static_cast<long>(casillas.size());
+        const float ratio = static_cast<float>(abiertas) / static_cast<float>(total);
+        const bool quedan = getHayMasConsonantes();
+        eng::log("letrasPuestas: %ld letrasTotal: %ld %f y gana %d y quedan consonantes: %s",
+                 static_cast<long>(abiertas), total, static_cast<double>(ratio), b % 3, quedan ? "SI" : "NO");
+        if (!quedan || (ratio > 0.7f && b % 3 > 0))
+            gana(1);
+        else if (!esLive)
+            despues(static_cast<float>(eng::random::next() % 3 + 3), [this] { esMiTurno(this); });
+    }
+    dejamosPulsarPartida = true;
+}
+
+void PantallaTableroBase::ganaElRival() {
+    Sonidos::sonarPanelPerdido();
+    accionPendiente = ACCION_GANAMOS;
+    const std::string texto = TextoPanel::textoMostrar(textoPanel);
+    eng::log("texto panel ganado automata: \"%s\"", texto.c_str());
+    PartidaLive& p = *datosPartidaLive;
+    p.setRonda(p.getRonda() + 1);
+    p.addPuntosPartida1(0);
+    p.addPuntosPartida2(TextoPanel::leerCasilla(txtPuntosRival->getString()));
+    p.setMiTurno(1);
+    alertaFinRonda(Utilidades::obtenerCadenaIdioma("mensaje_panel_fallido_2", texto), "panel_resuelto_no.png",
+                   "OUCH!", 7.f);
+}
+
+void PantallaTableroBase::elegirConsonante(eng::Node*) {
+    eng::random::seed(static_cast<unsigned>(eng::wallClock::now()));
+    const int a = eng::random::next();
+    auto noDichas = [this](const char* letras) {
+        std::string v;
+        for (const char* c = letras; *c; ++c)
+            if (letrasDichas.find(*c) == std::string::npos) v += *c;
+        return v;
+    };
+    auto seguras = [this] {
+        std::string v;
+        for (const auto& c : casillas) {
+            if (c->abierta || letrasDichas.find(c->letra) != std::string::npos) continue;
+            if (std::string(",-.aeiou").find(c->letra) != std::string::npos) continue;
+            v += c->letra;
+        }
+        return v;
+    };
+    const bool acierto = a % 3 == 2;
+    std::string candidatas;
+    if (!acierto) {
+        candidatas = noDichas("rsmlntdc");
+        if (candidatas.empty()) candidatas = noDichas("bfghjkpqvwxyz");
+    } else {
+        candidatas = seguras();
+    }
+    // Every consonant said already: there is no letter to say, so the try
+    // ends instead of picking from an empty list.
+    if (candidatas.empty()) {
+        eng::log("sin consonante que elegir");
+        numTirada += 1;
+        ocultarPanelesAuto(this);
+        return;
+    }
+    const char letra = candidatas[static_cast<std::size_t>(eng::random::next()) % candidatas.size()];
+    if (acierto)
+        eng::log("letra elegida acertada %c", letra);
+    else
+        eng::log("letra elegida fallada %c", letra);
+    ponerLetraNuevaAuto(letra);
+}
+
+void PantallaTableroBase::tiempoAcabado(eng::Node*) {
+    if (datosPartidaLive->getMiTurno() != 0) {
+        datosPartidaLive->setMiTurno(0);
+        const int b = eng::random::next();
+        if (getHayMasConsonantes())
+            despues(2.f, [this] { tiradaAuto(this); });
+        else
+            despues(static_cast<float>(b % 3 + 5), [this] { mandarDatosGanaAutomata(this); });
+        return;
+    }
+    despues(static_cast<float>(eng::random::next() % 3 + 3), [this] { esMiTurno(this); });
+}

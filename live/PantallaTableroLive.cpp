@@ -1,0 +1,58 @@
+#include "live/PantallaTableroLive.h"
+
+#include "app/TablaPantallas.h"
+#include "core/PublicidadAdmob.h"
+#include "eng/base/Log.h"
+#include "eng/physics/PhysicsWorld.h"
+#include "eng/scene/Director.h"
+#include "eng/scene/Scene.h"
+
+eng::Scene* PantallaTableroLive::createScene(PartidaLive* record) {
+    return crearEscenaTablero<PantallaTableroLive>(record);
+}
+
+PantallaTableroLive* PantallaTableroLive::create(PartidaLive* record, eng::physics::PhysicsWorld* world) {
+    return crearTablero<PantallaTableroLive>(record, world);
+}
+
+bool PantallaTableroLive::init(PartidaLive* record, eng::physics::PhysicsWorld* world) {
+    if (!iniciar(record, world, true, "PantallaTableroLive")) return false;
+    ponerDatosPartida();
+    return true;
+}
+
+void PantallaTableroLive::ponerDatosPartida() {
+    PantallaTableroBase::ponerDatosPartida();
+    if (txtMisPuntos) txtMisPuntos->setString("0");
+    if (txtPuntosRival) txtPuntosRival->setString("0");
+    puntosRonda = 0;
+    // A panel that opened with every tile showing has already ended the
+    // round: its closing alert must still lead back to the lobby.
+    if (accionPendiente != ACCION_GANAMOS) {
+        accionPendiente.clear();
+        if (datosPartidaLive->getMiTurno() == 0) reiniDatosParaJugadaAuto();
+    }
+    empezarTiempo(SEGUNDOS_TURNO);
+}
+
+void PantallaTableroLive::gestionarMovimiento(char letra) { letraDelRival(letra); }
+
+void PantallaTableroLive::finTurno(bool acertado) {
+    eng::log("finTurno %d", acertado ? 1 : 0);
+    if (acertado) {
+        ganaElRival();
+        return;
+    }
+    datosPartidaLive->setMiTurno(1);
+    esMiTurno(this);
+}
+
+void PantallaTableroLive::mandarDatosTrampas() { eng::log("mandarDatosTrampas auto"); }
+
+void PantallaTableroLive::onCancel() {
+    if (accionPendiente != ACCION_GANAMOS) return;
+    DestinoPantalla destino{Pantalla::PartidaLive, {}, nullptr};
+    destino.partidaLive = datosPartidaLive.get();
+    if (eng::Scene* escena = TablaPantallas::actual().crear(destino))
+        eng::Director::getInstance()->replaceScene(escena);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/TablaPantallas.h"
+#include "core/BDLocal.h"
+#include "eng/base/Context.h"
+#include "eng/media/Label.h"
+#include "eng/scene/Scene.h"
+#include "eng/storage/FileUtils.h"
+#include "eng/testing/Harness.h"
+#include "live/PantallaTableroBase.h"
+#include "tests/flows/PruebaComun.h"
+
+// A match board opened through the screen table as its lobby opens it, with
+// stand-in lobbies that record where the board sent the player.
+struct TableroLivePrueba {
+    eng::testing::Harness h;
+    std::vector<DestinoPantalla> destinos;
+    PantallaTableroBase* tablero = nullptr;
+
+    TableroLivePrueba() {
+        h.files().setSearchPaths({"img", "img/avatar_letras", "fonts"});
+        auto& tabla = eng::Context::current().install(std::make_unique<TablaPantallas>());
+        registrarPantallasDelJuego(tabla);
+        prueba::registrarSustitutos(tabla, {Pantalla::PartidaAuto, Pantalla::PartidaLive},
+                                    [this](const DestinoPantalla& d) { destinos.push_back(d); });
+        BDLocal::setTrueForKey(BDLocal::BD_LOCAL_SONIDO);
+    }
+
+    // A match at `ronda` whose three rounds have their own panel and category.
+    static eng::RefPtr<PartidaLive> registro(int ronda, const std::string& panel = "0#sol#4#mar") {
+        auto p = eng::RefPtr<PartidaLive>::adopt(new PartidaLive());
+        const std::string json = R"({"correcto":"true","panel1":")" + (ronda == 1 ? panel : "0#uno") +
+                                 R"(","panel2":")" + (ronda == 2 ? panel : "0#dos") + R"(","panel3":")" +
+                                 (ronda == 3 ? panel : "0#tres") +
+                                 R"(","categoria1":"Cosa","categoria2":"Cine","categoria3":"Lugar",)"
+                                 R"("nombre":"Rival","idUsuario":900})";
+        p->deserialize(json.c_str());
+        p->setRonda(ronda);
+        p->setMiTurno(1);
+        p->setLetrasBombasMias("t");
+        for (int i = 0; i < 3; ++i) {
+            p->addPuntosPartida1(100 * (i + 1));
+            p->addPuntosPartida2(10 * (i + 1));
+        }
+        return p;
+    }
+
+    bool abrir(Pantalla pantalla, PartidaLive* partida) {
+        DestinoPantalla destino{pantalla, {}, nullptr};
+        destino.partidaLive = partida;
+        eng::Scene* escena = TablaPantallas::actual().crear(destino);
+        if (!escena) return false;
+        h.runScene(escena);
+        h.frame();
+        tablero = dynamic_cast<PantallaTableroBase*>(h.scene()->getChildByTag(PantallaBase::TAG_PANTALLA));
+        return tablero != nullptr;
+    }
+
+    std::string tiempo() const { return static_cast<eng::Label*>(h.find("etiquetaTiempo"))->getString(); }
+    std::string turno() const { return static_cast<eng::Label*>(h.find("etiquetaTurno"))->getString(); }
+};
