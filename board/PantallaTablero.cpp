@@ -219,7 +219,7 @@ void PantallaTablero::onEscogidoCatPanel(const char* category, const char* panel
     }
     // Built again from a clear screen: the old tiles, keys, listeners and the
     // wheel's bodies would otherwise stay under the new ones.
-    quitarAnclas();
+    rueda.quitarAnclas();
     unschedule(CLAVE_GIRO);
     stopAllActions();
     removeAllChildrenWithCleanup(true);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/Casilla.h"
+#include "board/RuedaTablero.h"
 #include "core/DatosPartida.h"
 #include "eng/base/Ref.h"
 #include "eng/base/Types.h"
@@ -183,9 +184,8 @@ public:
     eng::Sprite* btEmpujar = nullptr;
     bool giroConBoton = false;
     bool gavornaEmpujada = false;
-    float ultimaRotacion = 0;
-    float amortiguacion = 0;
-    std::map<int, eng::Node*> anclas;
+    // The wheel's bodies, finger anchors and slowing poll.
+    RuedaTablero rueda;
 
 private:
     // Layout (PantallaTableroVista.cpp).
@@ -217,8 +217,6 @@ private:
     bool tocarGavorna(eng::Touch* touch, eng::Event* event);
     void moverGavorna(eng::Touch* touch, eng::Event* event);
     void soltarGavorna(eng::Touch* touch, eng::Event* event);
-    void quitarAncla(int id);
-    void quitarAnclas();
     void empezarGiro();
     void pararGavorna();
     void mostrarOverlayValor();

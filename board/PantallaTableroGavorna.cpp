@@ -25,10 +25,6 @@
 
 namespace {
 
-using eng::physics::PhysicsBody;
-
-constexpr int BITMASK_GAVORNA = 2;
-constexpr float FUERZA_ANCLA = 500000.f;
 constexpr int TAG_PULSO = 9301;
 
 eng::Action* pulso() {
@@ -40,28 +36,10 @@ eng::Action* pulso() {
     return accion;
 }
 
-eng::Node* nodoConCuerpo(eng::Node* padre, eng::Vec2 posicion, PhysicsBody* cuerpo) {
-    eng::Node* nodo = eng::Node::create();
-    nodo->setPosition(posicion);
-    if (cuerpo) nodo->addComponent(cuerpo);
-    padre->addChild(nodo);
-    return nodo;
-}
-
 } // namespace
 
 // Rows 16 to 19 of the layout.
 void PantallaTablero::ponerGavorna() {
-    PhysicsBody* caja =
-        PhysicsBody::createEdgeBox(eng::Size(tamanoVisible.width * 2, tamanoVisible.height * 2), {}, 3.f);
-    caja->setDynamic(false);
-    nodoConCuerpo(this, eng::Vec2(tamanoVisible.width / 2, tamanoVisible.height / 2), caja)
-        ->setName("bordeFisico");
-
-    PhysicsBody* pivote = PhysicsBody::create();
-    pivote->setDynamic(false);
-    nodoConCuerpo(this, {0, 0}, pivote)->setName("pivoteGavorna");
-
     const char* fichero = datosPartida->ronda == 1   ? "gavorna_1.png"
                           : datosPartida->ronda == 2 ? "gavorna_2.png"
                                                      : "gavorna_3.png";
@@ -69,26 +47,7 @@ void PantallaTablero::ponerGavorna() {
     spriteGavorna->setName("spriteGavorna");
     spriteGavorna->setTag(TAG_GAVORNA);
     spriteGavorna->setVisible(false);
-    if (PhysicsBody* anterior = spriteGavorna->getComponent<PhysicsBody>())
-        spriteGavorna->removeComponent(anterior);
-    // A missing picture leaves an empty sprite: the wheel still gets a body.
-    cuerpoGavorna = PhysicsBody::createCircle(std::max(1.f, spriteGavorna->getContentSize().width / 2));
-    cuerpoGavorna->setDynamic(true);
-    cuerpoGavorna->setGravityEnable(true);
-    cuerpoGavorna->setLinearDamping(1.0f);
-    cuerpoGavorna->setAngularDamping(0.2f);
-    cuerpoGavorna->setTag(TAG_GAVORNA);
-    cuerpoGavorna->setCategoryBitmask(BITMASK_GAVORNA);
-    cuerpoGavorna->setContactTestBitmask(BITMASK_GAVORNA);
-    cuerpoGavorna->setCollisionBitmask(BITMASK_GAVORNA);
-    spriteGavorna->addComponent(cuerpoGavorna);
-    addChild(spriteGavorna);
-
-    if (auto* pin =
-            eng::physics::PhysicsJointPin::construct(cuerpoGavorna, pivote, spriteGavorna->getPosition())) {
-        pin->setCollisionEnable(true);
-        if (mundoFisico) mundoFisico->addJoint(pin);
-    }
+    cuerpoGavorna = rueda.montar(this, mundoFisico, spriteGavorna, tamanoVisible, TAG_GAVORNA);
 
     marcoGavorna = ponerSprite(this, "gavorna_marco.png", {240, 350}, false);
     marcoGavorna->setName("marcoGavorna");
@@ -137,77 +96,41 @@ bool PantallaTablero::tocarGavorna(eng::Touch* touch, eng::Event* event) {
     if (!nodo || !nodo->hitTest(punto)) return false;
 
     if (nodo == btEmpujar) {
-        quitarAnclas();
+        rueda.quitarAnclas();
         giroConBoton = true;
         btEmpujar->stopActionByTag(TAG_PULSO);
         cuerpoGavorna->setAngularVelocity(static_cast<float>(-(eng::random::next() % 100) - 7));
         gavornaEmpujada = true;
-        ultimaRotacion = 0;
-        amortiguacion = 1.0f;
+        rueda.empezar(1.0f);
         empezarGiro();
         return false;
     }
 
     btEmpujar->stopActionByTag(TAG_PULSO);
     giroConBoton = false;
-    if (!mundoFisico) return false;
-    PhysicsBody* rueda = nullptr;
-    for (eng::physics::PhysicsShape* forma : mundoFisico->getShapes(punto)) {
-        if (forma->getBody() && forma->getBody()->getTag() == TAG_GAVORNA) {
-            rueda = forma->getBody();
-            break;
-        }
-    }
-    if (!rueda) return false;
-    // A finger id the platform reuses must not leave its old anchor behind.
-    quitarAncla(touch->getId());
-    PhysicsBody* cuerpo = PhysicsBody::create(eng::physics::kPhysicsInfinity, eng::physics::kPhysicsInfinity);
-    cuerpo->setDynamic(false);
-    eng::Node* ancla = nodoConCuerpo(this, convertToNodeSpace(punto), cuerpo);
-    ancla->setName("anclaGavorna");
-    if (auto* junta = eng::physics::PhysicsJointPin::construct(cuerpo, rueda, punto)) {
-        junta->setMaxForce(rueda->getMass() * FUERZA_ANCLA);
-        mundoFisico->addJoint(junta);
-    }
-    anclas[touch->getId()] = ancla;
-    return true;
+    return rueda.anclar(touch->getId(), punto);
 }
 
 void PantallaTablero::moverGavorna(eng::Touch* touch, eng::Event*) {
     if (!spriteGavorna->isVisible() || hayPopup || giroConBoton) return;
-    auto it = anclas.find(touch->getId());
-    if (it == anclas.end()) return;
-    it->second->setPosition(convertToNodeSpace(touch->getLocation()));
+    rueda.mover(touch->getId(), touch->getLocation());
 }
 
 void PantallaTablero::soltarGavorna(eng::Touch* touch, eng::Event*) {
     // The finger's anchor goes whatever else happens: a stale one would keep
     // the wheel pinned.
-    if (anclas.find(touch->getId()) == anclas.end()) return;
-    quitarAncla(touch->getId());
+    if (!rueda.soltar(touch->getId())) return;
     if (!spriteGavorna->isVisible() || hayPopup || giroConBoton) return;
-    ultimaRotacion = 0;
+    rueda.ultimaRotacion = 0;
     const float w = std::fabs(cuerpoGavorna->getAngularVelocity());
     if (w <= ValoresGavorna::VELOCIDAD_MINIMA) {
         gavornaEmpujada = false;
         return;
     }
     gavornaEmpujada = true;
-    amortiguacion = ValoresGavorna::amortiguacionSoltar(w);
-    quitarAnclas();
+    rueda.empezar(ValoresGavorna::amortiguacionSoltar(w));
+    rueda.quitarAnclas();
     empezarGiro();
-}
-
-void PantallaTablero::quitarAncla(int id) {
-    auto it = anclas.find(id);
-    if (it == anclas.end()) return;
-    eng::Node* ancla = it->second;
-    anclas.erase(it);
-    ancla->removeFromParentAndCleanup(true);
-}
-
-void PantallaTablero::quitarAnclas() {
-    while (!anclas.empty()) quitarAncla(anclas.begin()->first);
 }
 
 void PantallaTablero::empezarGiro() {
@@ -220,13 +143,7 @@ void PantallaTablero::empezarGiro() {
 }
 
 void PantallaTablero::comprobarGiro(float) {
-    const float r = spriteGavorna->getRotation();
-    if (std::trunc(ultimaRotacion) != std::trunc(r)) {
-        amortiguacion += 0.1f;
-        cuerpoGavorna->setAngularDamping(amortiguacion);
-        ultimaRotacion = r;
-        return;
-    }
+    if (rueda.sigueGirando(spriteGavorna->getRotation())) return;
     unschedule(CLAVE_GIRO);
     pararGavorna();
 }
@@ -248,9 +165,9 @@ void PantallaTablero::obtenerPuntosRonda(int code) {
 }
 
 void PantallaTablero::pararGavorna() {
-    const int codigo = ValoresGavorna::codigoSegmento(ultimaRotacion);
+    const int codigo = ValoresGavorna::codigoSegmento(rueda.ultimaRotacion);
     obtenerPuntosRonda(codigo);
-    eng::log("gavorna parada en %f, segmento %d, valor %d", static_cast<double>(ultimaRotacion), codigo,
+    eng::log("gavorna parada en %f, segmento %d, valor %d", static_cast<double>(rueda.ultimaRotacion), codigo,
              valorTirada);
     if (valorTirada == ValoresGavorna::BANCARROTA) {
         Sonidos::sonarFalloBancarrota();
@@ -288,49 +205,16 @@ void PantallaTablero::ocultarIconosComodin() {
 }
 
 void PantallaTablero::mostrarOverlayValor() {
-    eng::LayerColor* capa =
-        eng::LayerColor::create(eng::Color4B(0, 0, 0, 160), tamanoVisible.width, tamanoVisible.height);
-    capa->setName("overlayValor");
-    addChild(capa, 10);
-    capa->runAction(eng::Sequence::create(eng::DelayTime::create(1.f), eng::FadeOut::create(0.2f),
-                                          eng::RemoveSelf::create()));
-
-    if (eng::Sprite* rayos = eng::Sprite::create("rayos.png")) {
-        rayos->setPosition(240, 400);
-        rayos->setScale(0);
-        capa->addChild(rayos, 10);
-        rayos->runAction(eng::Sequence::create(
-            eng::ScaleTo::create(0.2f, 1.3f), eng::ScaleTo::create(0.1f, 1.f),
-            eng::RotateTo::create(0.7f, 90.f), eng::ScaleTo::create(0.2f, 0.f), eng::RemoveSelf::create()));
-    }
-
-    const std::string texto = esDoblar ? "X2" : esDividir ? "%2" : std::to_string(valorTirada);
-    if (eng::Label* valor = eng::Label::createWithTTF(texto, "Arial.ttf", 100)) {
-        valor->setName("txtOverlayValor");
-        valor->setPosition(240, 400);
-        valor->setScale(0);
-        valor->enableShadow(eng::Color4B(255, 165, 0, 255), eng::Size(0, -5), 10);
-        capa->addChild(valor, 10);
-        valor->runAction(
-            eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.3f), eng::ScaleTo::create(0.1f, 1.f)));
-        valor->runAction(eng::Sequence::create(eng::DelayTime::create(1.f), eng::ScaleTo::create(0.2f, 0.f),
-                                               eng::RemoveSelf::create()));
-    }
-
-    if (eng::ParticleSystem* estrellas =
-            eng::ParticleSystem::create("particle_spinner_starexplosion.plist")) {
-        if (eng::TextureCache* cache = eng::TextureCache::getInstance())
-            estrellas->setTexture(cache->addImage("stars.png"));
-        estrellas->setAutoRemoveOnFinish(true);
-        estrellas->setPosition(240, 400);
-        capa->addChild(estrellas, 5);
-    }
+    RuedaTablero::mostrarValor(this, tamanoVisible,
+                               esDoblar    ? "X2"
+                               : esDividir ? "%2"
+                                           : std::to_string(valorTirada));
 }
 
 void PantallaTablero::animarSeleccionadoValorGavorna(eng::Node*) {}
 
 void PantallaTablero::mostrarResultadoGavorna(eng::Node*) {
-    quitarAnclas();
+    rueda.quitarAnclas();
     spriteGavorna->setVisible(false);
     btEmpujar->stopActionByTag(TAG_PULSO);
     for (eng::Sprite* s : {marcoGavorna, btEmpujar}) {

@@ -7,6 +7,7 @@ target_sources(zorvel_game PRIVATE
     board/PantallaTablero.cpp
     board/PantallaTableroVista.cpp
     board/PantallaTableroPanel.cpp
+    board/RuedaTablero.cpp
     board/PantallaTableroGavorna.cpp
     board/PantallaTableroLetras.cpp
     board/PantallaTableroComodines.cpp

@@ -3,6 +3,7 @@
 #include "app/TablaPantallas.h"
 #include "core/PublicidadAdmob.h"
 #include "eng/base/Log.h"
+#include "eng/base/Seams.h"
 #include "eng/physics/PhysicsWorld.h"
 #include "eng/scene/Director.h"
 #include "eng/scene/Scene.h"
@@ -39,6 +40,11 @@ void PantallaTableroAuto::ponerDatosPartida() {
 }
 
 void PantallaTableroAuto::ponerLetraNuevaAuto(char letra) { letraDelRival(letra); }
+
+void PantallaTableroAuto::tiradaAuto(eng::Node*) {
+    eng::log("tiradaAuto");
+    girarRival(static_cast<float>(-(eng::random::next() % 10) - 7), true);
+}
 
 void PantallaTableroAuto::mandarDatosGanaAutomata(eng::Node*) { ganaElRival(); }
 

@@ -18,6 +18,7 @@ public:
     // --- the automatic opponent
     void ponerLetraNuevaAuto(char letra) override;
     void mandarDatosGanaAutomata(eng::Node* node) override;
+    void tiradaAuto(eng::Node* node) override;
 
     const char* getTypeName() const override { return "PantallaTableroAuto"; }
 };

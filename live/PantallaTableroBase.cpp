@@ -127,6 +127,7 @@ void PantallaTableroBase::ponerDatosPartida() {
     ponerPanel();
     puntosRonda = 0;
     eng::log("datosPartidaLive->getRonda() %d", p.getRonda());
+    ponerGavorna();
 
     bool completo = true;
     for (const auto& c : casillas) {
@@ -309,11 +310,19 @@ void PantallaTableroBase::esMiTurno(eng::Node*) {
 void PantallaTableroBase::reiniDatosParaJugadaAuto() {
     pararTiempo();
     empezarTiempo(SEGUNDOS_TURNO + 1);
+    unschedule(CLAVE_GIRO);
+    if (btEmpujar) btEmpujar->stopAllActions();
     datosPartidaLive->setMiTurno(0);
     puntosRonda = numeroDe(txtPuntosRival);
     reiniciarTurno();
     for (eng::Sprite* marca : marcasTirada)
         if (marca) marca->setVisible(false);
+    if (spriteGavorna) spriteGavorna->setVisible(false);
+    for (eng::Sprite* s : {marcoGavorna, btEmpujar}) {
+        if (!s) continue;
+        s->setVisible(false);
+        s->setPositionY(-1000);
+    }
     quedanPorEscribir = true;
     datosPartidaLive->setLetrasBombasSuyas(letrasBombasMias.c_str());
     if (etiquetaTurno) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/Casilla.h"
+#include "board/RuedaTablero.h"
 #include "core/PublicidadAdmob.h"
 #include "eng/base/Ref.h"
 #include "eng/base/Types.h"
@@ -34,6 +35,9 @@ public:
     static constexpr int SEGUNDOS_TURNO = 90;
     static constexpr const char* CLAVE_TIEMPO = "bajarTiempo";
     static constexpr const char* ACCION_GANAMOS = "GANAMOS";
+    static constexpr int TAG_GAVORNA = 128;
+    static constexpr float INTERVALO_GIRO = 0.3f;
+    static constexpr const char* CLAVE_GIRO = "comprobarGiro";
 
     PantallaTableroBase();
     ~PantallaTableroBase() override;
@@ -45,6 +49,10 @@ public:
     void onNuevaPartida(Partidas*) override {}
     void onAceptarComodin() override;
     void onEscogidoCatPanel(const char*, const char*) override {}
+
+    // --- the wheel's stop and result
+    virtual void comprobarGiro(float dt);
+    virtual void mostrarResultadoGavorna(eng::Node* node);
 
     // --- turns and the timer
     virtual void ocultarPanelesAuto(eng::Node* node);
@@ -114,6 +122,15 @@ public:
     eng::Label* etiquetaTurno = nullptr;
     eng::Sprite* marcasTirada[3] = {nullptr, nullptr, nullptr};
 
+    // --- the wheel
+    eng::Sprite* spriteGavorna = nullptr;
+    eng::physics::PhysicsBody* cuerpoGavorna = nullptr;
+    eng::Sprite* marcoGavorna = nullptr;
+    eng::Sprite* btEmpujar = nullptr;
+    bool giroConBoton = false;
+    // The wheel's bodies, finger anchors and slowing poll.
+    RuedaTablero rueda;
+
 protected:
     // The create/createScene pair of both boards: a physics scene tagged as a
     // board, holding a new board of type `Tablero` on that scene's world.
@@ -153,6 +170,10 @@ protected:
     // Runs `paso` on this board after `segundos` (dropped if the board goes).
     void despues(float segundos, std::function<void()> paso);
     void alertaFinRonda(const std::string& mensaje, const char* imagen, const char* titulo, float espera);
+    // The other side's spin: the wheel shown and turning at `velocidad`.
+    // With `sondear` the stop poll starts at once.
+    void girarRival(float velocidad, bool sondear);
+    void empezarSondeo();
 
 private:
     void teclaAtras();
@@ -160,4 +181,7 @@ private:
     void ponerMarcador();
     void ponerTiempo();
     void ponerMarcas();
+    void ponerGavorna();
+    // The value the wheel rests on, and its sounds and marks.
+    void pararGavorna();
 };

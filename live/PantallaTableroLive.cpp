@@ -2,7 +2,11 @@
 
 #include "app/TablaPantallas.h"
 #include "core/PublicidadAdmob.h"
+#include "eng/action/CompositeActions.h"
+#include "eng/action/InstantActions.h"
+#include "eng/action/IntervalActions.h"
 #include "eng/base/Log.h"
+#include "eng/physics/PhysicsBody.h"
 #include "eng/physics/PhysicsWorld.h"
 #include "eng/scene/Director.h"
 #include "eng/scene/Scene.h"
@@ -55,4 +59,29 @@ void PantallaTableroLive::onCancel() {
     destino.partidaLive = datosPartidaLive.get();
     if (eng::Scene* escena = TablaPantallas::actual().crear(destino))
         eng::Director::getInstance()->replaceScene(escena);
+}
+
+namespace {
+// The delayed start of the other side's spin, dropped when its result comes first.
+constexpr int TAG_IMPULSO = 9302;
+} // namespace
+
+void PantallaTableroLive::tiradaGavorna() {
+    eng::log("tiradaGavorna");
+    girarRival(0.f, false);
+    cuerpoGavorna->setAngularDamping(0.f);
+    eng::Action* impulso = eng::Sequence::create(
+        eng::DelayTime::create(0.5f),
+        eng::CallFunc::create(this, [this] { cuerpoGavorna->setAngularVelocity(-15.f); }));
+    impulso->setTag(TAG_IMPULSO);
+    runAction(impulso);
+}
+
+void PantallaTableroLive::resultadoGavorna(float angulo) {
+    eng::log("resultadoGavorna %f", static_cast<double>(angulo));
+    stopActionByTag(TAG_IMPULSO);
+    cuerpoGavorna->setAngularVelocity(0.f);
+    spriteGavorna->setRotation(angulo);
+    unschedule(CLAVE_GIRO);
+    empezarSondeo();
 }

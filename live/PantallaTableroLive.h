@@ -18,6 +18,8 @@ public:
     // --- the other side's moves
     void gestionarMovimiento(char letra) override;
     void finTurno(bool acertado) override;
+    void tiradaGavorna() override;
+    void resultadoGavorna(float angulo) override;
 
     const char* getTypeName() const override { return "PantallaTableroLive"; }
 };

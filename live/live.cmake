@@ -11,6 +11,7 @@ target_sources(zorvel_game PRIVATE
     live/PantallaPartidaLive.cpp
     live/PantallaTableroAuto.cpp
     live/PantallaTableroBase.cpp
+    live/PantallaTableroBaseGavorna.cpp
     live/PantallaTableroBaseRival.cpp
     live/PantallaTableroLive.cpp
     live/PartidaLive.cpp)

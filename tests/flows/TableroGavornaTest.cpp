@@ -60,7 +60,7 @@ TEST(TableroGavorna, ElEmpujeGiraConVelocidadAlAzarHastaPararseEnUnSegmento) {
         ASSERT_TRUE(p.h.tap("btEmpujar"));
         EXPECT_TRUE(t->gavornaEmpujada);
         EXPECT_TRUE(t->giroConBoton);
-        EXPECT_FLOAT_EQ(t->amortiguacion, 1.0f);
+        EXPECT_FLOAT_EQ(t->rueda.amortiguacion, 1.0f);
         // One frame of damping has already passed since the push.
         EXPECT_NEAR(t->cuerpoGavorna->getAngularVelocity(), static_cast<float>(-azar - 7), 0.01 * (azar + 7));
         EXPECT_TRUE(girando(t));
@@ -73,9 +73,9 @@ TEST(TableroGavorna, ElEmpujeGiraConVelocidadAlAzarHastaPararseEnUnSegmento) {
 
         ASSERT_TRUE(p.h.advanceUntil([&] { return !girando(t); }, 120, "the wheel stops"));
         // Each poll that saw it turn raised the damping by a tenth.
-        EXPECT_GT(t->amortiguacion, 1.05f);
-        EXPECT_FLOAT_EQ(t->cuerpoGavorna->getAngularDamping(), t->amortiguacion);
-        const int codigo = ValoresGavorna::codigoSegmento(t->ultimaRotacion);
+        EXPECT_GT(t->rueda.amortiguacion, 1.05f);
+        EXPECT_FLOAT_EQ(t->cuerpoGavorna->getAngularDamping(), t->rueda.amortiguacion);
+        const int codigo = ValoresGavorna::codigoSegmento(t->rueda.ultimaRotacion);
         EXPECT_FALSE(t->giroConBoton);
         p.h.advance(0.3);
         // The snap lands on the angle; what is left of the spin may drift it a hair.
@@ -226,22 +226,22 @@ TEST(TableroGavorna, ArrastreRapidoGiraLaRueda) {
     ASSERT_TRUE(p.mostrarGavorna());
     const std::size_t juntas = juntasActivas(t);
     p.h.touchDown(kSobreLaRueda);
-    ASSERT_EQ(t->anclas.size(), 1u);
+    ASSERT_EQ(t->rueda.numAnclas(), 1u);
     EXPECT_EQ(juntasActivas(t), juntas + 1);
     EXPECT_FALSE(t->giroConBoton);
     for (int i = 1; i <= 5; ++i)
         p.h.touchMove({240.f + 30.f * static_cast<float>(i), 330.f - 8.f * static_cast<float>(i)});
     EXPECT_GT(t->spriteGavorna->getRotation(), 5.f);
     p.h.touchUp({390, 290});
-    EXPECT_TRUE(t->anclas.empty());
+    EXPECT_EQ(t->rueda.numAnclas(), 0u);
     EXPECT_EQ(juntasActivas(t), juntas);
     EXPECT_TRUE(t->gavornaEmpujada);
     EXPECT_TRUE(girando(t));
-    EXPECT_FLOAT_EQ(t->amortiguacion, 0.8f);
-    EXPECT_EQ(t->ultimaRotacion, 0.f);
+    EXPECT_FLOAT_EQ(t->rueda.amortiguacion, 0.8f);
+    EXPECT_EQ(t->rueda.ultimaRotacion, 0.f);
     // A spun wheel takes no more fingers.
     p.h.touchDown(kSobreLaRueda, 1);
-    EXPECT_TRUE(t->anclas.empty());
+    EXPECT_EQ(t->rueda.numAnclas(), 0u);
     p.h.touchUp(kSobreLaRueda, 1);
     ASSERT_TRUE(p.h.advanceUntil([&] { return !girando(t); }, 120, "the wheel stops"));
     p.h.advance(1.0);
@@ -255,13 +255,13 @@ TEST(TableroGavorna, ArrastreLentoNoGiraYSePuedeVolverACoger) {
     PantallaTablero* t = p.tablero;
     ASSERT_TRUE(p.mostrarGavorna());
     p.h.drag(kSobreLaRueda, {250, 330}, 20);
-    EXPECT_TRUE(t->anclas.empty());
+    EXPECT_EQ(t->rueda.numAnclas(), 0u);
     EXPECT_FALSE(t->gavornaEmpujada);
     EXPECT_FALSE(girando(t));
     p.h.touchDown(kSobreLaRueda);
-    EXPECT_EQ(t->anclas.size(), 1u);
+    EXPECT_EQ(t->rueda.numAnclas(), 1u);
     p.h.touchUp(kSobreLaRueda);
-    EXPECT_TRUE(t->anclas.empty());
+    EXPECT_EQ(t->rueda.numAnclas(), 0u);
     // The push still spins it at full speed afterwards.
     p.h.advance(0.5);
     p.h.random().push(60);
@@ -279,7 +279,7 @@ TEST(TableroGavorna, UnToqueCanceladoSueltaSuAncla) {
     p.h.touchDown(kSobreLaRueda);
     p.h.touchMove({250, 330});
     p.h.touchCancel({250, 330});
-    EXPECT_TRUE(t->anclas.empty());
+    EXPECT_EQ(t->rueda.numAnclas(), 0u);
     EXPECT_EQ(juntasActivas(t), juntas);
     EXPECT_EQ(p.h.find("anclaGavorna"), nullptr);
     p.h.random().push(80);
@@ -294,10 +294,10 @@ TEST(TableroGavorna, SoltarConUnDialogoDelanteTambienQuitaElAncla) {
     PantallaTablero* t = p.tablero;
     ASSERT_TRUE(p.mostrarGavorna());
     p.h.touchDown(kSobreLaRueda);
-    ASSERT_EQ(t->anclas.size(), 1u);
+    ASSERT_EQ(t->rueda.numAnclas(), 1u);
     t->mostrarAlerta("mensaje", "", "");
     p.h.touchUp({300, 330});
-    EXPECT_TRUE(t->anclas.empty());
+    EXPECT_EQ(t->rueda.numAnclas(), 0u);
     EXPECT_FALSE(t->gavornaEmpujada);
     // With the dialog shown the wheel takes no touches at all.
     p.h.tapAt(p.h.centreOf(t->btEmpujar));
@@ -312,7 +312,7 @@ TEST(TableroGavorna, FueraDeLaRuedaNoHayAncla) {
     ASSERT_TRUE(p.mostrarGavorna());
     // Inside the sprite's box but outside the wheel's circle.
     p.h.touchDown({80, 20});
-    EXPECT_TRUE(t->anclas.empty());
+    EXPECT_EQ(t->rueda.numAnclas(), 0u);
     p.h.touchUp({80, 20});
     EXPECT_FALSE(t->gavornaEmpujada);
 }

@@ -8,6 +8,7 @@ zv_test(zorvel_live_tests
         tests/flows/LivePartidaTest.cpp
         tests/flows/LiveTableroRivalTest.cpp
         tests/flows/LiveTableroTest.cpp
+        tests/flows/LiveTableroGavornaTest.cpp
         tests/flows/PruebaComun.cpp
         tests/flows/LiveTiempoRealTest.cpp
     DEPS zorvel_game eng_testing)
