@@ -23,20 +23,7 @@ bool PantallaTableroAuto::init(PartidaLive* record, eng::physics::PhysicsWorld* 
 }
 
 void PantallaTableroAuto::ponerDatosPartida() {
-    PantallaTableroBase::ponerDatosPartida();
-    if (txtMisPuntos) txtMisPuntos->setString("0");
-    if (txtPuntosRival) txtPuntosRival->setString("0");
-    puntosRonda = 0;
-    // A panel that opened with every tile showing has already ended the
-    // round: its closing alert must still lead back to the lobby.
-    if (accionPendiente != ACCION_GANAMOS) {
-        accionPendiente.clear();
-        if (datosPartidaLive->getMiTurno() == 0) {
-            reiniDatosParaJugadaAuto();
-            despues(2.f, [this] { tiradaAuto(this); });
-        }
-    }
-    empezarTiempo(SEGUNDOS_TURNO);
+    ponerDatosRonda([this] { despues(2.f, [this] { tiradaAuto(this); }); });
 }
 
 void PantallaTableroAuto::ponerLetraNuevaAuto(char letra) { letraDelRival(letra); }

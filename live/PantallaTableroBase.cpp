@@ -56,6 +56,21 @@ void PantallaTableroBase::teclaAtras() {
     cerrarAlerta(1, 0.2f, false);
 }
 
+void PantallaTableroBase::ponerDatosRonda(const std::function<void()>& alEmpezarRival) {
+    PantallaTableroBase::ponerDatosPartida();
+    if (txtMisPuntos) txtMisPuntos->setString("0");
+    if (txtPuntosRival) txtPuntosRival->setString("0");
+    puntosRonda = 0;
+    if (accionPendiente != ACCION_GANAMOS) {
+        accionPendiente.clear();
+        if (datosPartidaLive->getMiTurno() == 0) {
+            reiniDatosParaJugadaAuto();
+            if (alEmpezarRival) alEmpezarRival();
+        }
+    }
+    empezarTiempo(SEGUNDOS_TURNO);
+}
+
 void PantallaTableroBase::reiniciarTurno() {
     gavornaEmpujada = false;
     dejamosPulsarPartida = true;

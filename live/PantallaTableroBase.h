@@ -155,6 +155,12 @@ protected:
         return escena;
     }
 
+    // The screen build of both boards: the base's layout, fresh points, the
+    // opponent's turn set up (and `alEmpezarRival` run) when it starts the
+    // round, then the turn timer. A panel that opened with every tile showing
+    // has already ended the round: its closing alert must still lead back to
+    // the lobby, so then no turn starts.
+    void ponerDatosRonda(const std::function<void()>& alEmpezarRival = {});
     // Shared by both boards' init: the base's set-up up to the screen build.
     bool iniciar(PartidaLive* record, eng::physics::PhysicsWorld* world, bool live, const char* nombre);
     PartidaLive* partidaDeLaPantalla() const override { return datosPartidaLive.get(); }

@@ -25,19 +25,7 @@ bool PantallaTableroLive::init(PartidaLive* record, eng::physics::PhysicsWorld* 
     return true;
 }
 
-void PantallaTableroLive::ponerDatosPartida() {
-    PantallaTableroBase::ponerDatosPartida();
-    if (txtMisPuntos) txtMisPuntos->setString("0");
-    if (txtPuntosRival) txtPuntosRival->setString("0");
-    puntosRonda = 0;
-    // A panel that opened with every tile showing has already ended the
-    // round: its closing alert must still lead back to the lobby.
-    if (accionPendiente != ACCION_GANAMOS) {
-        accionPendiente.clear();
-        if (datosPartidaLive->getMiTurno() == 0) reiniDatosParaJugadaAuto();
-    }
-    empezarTiempo(SEGUNDOS_TURNO);
-}
+void PantallaTableroLive::ponerDatosPartida() { ponerDatosRonda(); }
 
 void PantallaTableroLive::gestionarMovimiento(char letra) { letraDelRival(letra); }
 
