@@ -1,5 +1,8 @@
 #include "board/Casilla.h"
 
+#include "board/TextoPanel.h"
+#include "eng/base/Log.h"
+
 #include "eng/base/Ref.h"
 #include "eng/media/SpriteFrame.h"
 #include "eng/media/SpriteFrameCache.h"
@@ -20,3 +23,17 @@ Casilla* Casilla::create(eng::SpriteFrame* frame) {
 }
 
 Casilla::~Casilla() = default;
+
+Casilla* Casilla::createDePanel(char letra, bool abierta) {
+    const std::string cara = abierta ? TextoPanel::marcoAbierto(letra) : TextoPanel::MARCO_CERRADO;
+    Casilla* casilla = create(cara.c_str());
+    if (!casilla) casilla = create(TextoPanel::MARCO_CERRADO);
+    if (!casilla) {
+        eng::log("no hay casilla %s", cara.c_str());
+        return nullptr;
+    }
+    casilla->abierta = abierta;
+    casilla->letra = letra;
+    casilla->letraEscrita = letra;
+    return casilla;
+}

@@ -16,6 +16,11 @@ public:
     // nullptr when no such frame is loaded.
     static Casilla* create(const char* frameName);
     static Casilla* create(eng::SpriteFrame* frame);
+    // The tile of panel character `letra` (already lowered): its letter face
+    // when `abierta`, else the closed face. A face missing from the sheets
+    // still gets a closed tile, so the panel keeps its length and order;
+    // nullptr (with a log line) only when not even that is loaded.
+    static Casilla* createDePanel(char letra, bool abierta);
     ~Casilla() override;
 
     const char* getTypeName() const override { return "Casilla"; }

@@ -23,19 +23,8 @@ void PantallaTablero::ponerPanel() {
         for (std::size_t j = 0; j < palabra.texto.size(); ++j) {
             const char c = TextoPanel::minuscula(palabra.texto[j]);
             const bool abierta = abiertas.find(c) != std::string::npos || TextoPanel::esPuntuacion(c);
-            const std::string marco = abierta ? TextoPanel::marcoAbierto(c) : TextoPanel::MARCO_CERRADO;
-            Casilla* casilla = Casilla::create(marco.c_str());
-            // A face missing from the sheets still gets a tile, so the panel
-            // keeps its length and order.
-            if (!casilla) casilla = Casilla::create(TextoPanel::MARCO_CERRADO);
-            if (!casilla) {
-                eng::log("no hay casilla %s", marco.c_str());
-                continue;
-            }
-            casilla->abierta = abierta;
-            casilla->escrita = false;
-            casilla->letra = c;
-            casilla->letraEscrita = c;
+            Casilla* casilla = Casilla::createDePanel(c, abierta);
+            if (!casilla) continue;
             casilla->setPosition(damePos(palabra.casilla + static_cast<int>(j)));
             addChild(casilla, 0);
             casillas.emplace_back(casilla);

@@ -90,15 +90,8 @@ void PruebaPaneles::ponerPanel(std::string panel) {
         for (std::size_t j = 0; j < palabra.texto.size(); ++j) {
             const char c = TextoPanel::minuscula(palabra.texto[j]);
             eng::log("mira %c", c);
-            Casilla* casilla = Casilla::create(TextoPanel::marcoAbierto(c).c_str());
-            // A character with no face of its own still takes its slot, so the
-            // panel keeps its shape.
-            if (!casilla) casilla = Casilla::create(TextoPanel::MARCO_CERRADO);
+            Casilla* casilla = Casilla::createDePanel(c, true);
             if (!casilla) continue;
-            casilla->abierta = true;
-            casilla->escrita = false;
-            casilla->letra = c;
-            casilla->letraEscrita = c;
             casilla->setPosition(damePos(palabra.casilla + static_cast<int>(j)));
             addChild(casilla);
             casillas.emplace_back(casilla);
