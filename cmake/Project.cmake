@@ -48,3 +48,12 @@ function(zv_benchmark name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE zv_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# Certificate authorities the game trusts for its servers: a PEM file that
+# takes the place of the system's store (a private or test server), or empty
+# for the system's store. Certificates and host names are checked either way.
+set(ZV_CA_BUNDLE "" CACHE FILEPATH
+    "PEM file of the certificate authorities trusted for the game's servers (empty: the system's store)")
+if(ZV_CA_BUNDLE AND NOT ZV_CA_BUNDLE MATCHES "^/[^\"\\\\]+$")
+    message(FATAL_ERROR "ZV_CA_BUNDLE must be an absolute path without quotes or backslashes")
+endif()

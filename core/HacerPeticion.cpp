@@ -8,6 +8,8 @@
 #include "eng/base/Log.h"
 #include "eng/net/HttpRequest.h"
 
+const char* const HacerPeticion::AUTORIDADES = ZV_CA_BUNDLE;
+
 namespace {
 
 void enviar(const char* url, double conexion, double total, const std::string& texto,
@@ -22,6 +24,7 @@ void enviar(const char* url, double conexion, double total, const std::string& t
     // Per request, so a request waiting in the queue keeps its own limits.
     request.connectTimeoutSeconds = conexion;
     request.readTimeoutSeconds = total;
+    request.caBundlePath = HacerPeticion::AUTORIDADES;
 
     eng::HttpClient::Callback alResponder;
     if (metodo) {

@@ -20,6 +20,11 @@ public:
     // from here; Utilidades::recibirDatos also takes a missing one).
     using MetodoRespuesta = std::function<void(eng::HttpClient*, const eng::HttpResponse*)>;
 
+    // PEM file of the certificate authorities trusted for both endpoints, in
+    // place of the system's store; empty for the system's store (a build
+    // setting, for a private or test server).
+    static const char* const AUTORIDADES;
+
     // Connects within 5 s and gives up on the whole exchange after 20 s.
     static void peticion(const std::string& texto, eng::WeakRef<eng::Ref> destino = {},
                          MetodoRespuesta metodo = {});

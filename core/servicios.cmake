@@ -5,6 +5,7 @@ target_sources(zorvel_game PRIVATE
     core/HacerPeticion.cpp
     core/Mascara.cpp
     core/RecibirDatos.cpp)
+set_property(SOURCE core/HacerPeticion.cpp APPEND PROPERTY COMPILE_DEFINITIONS "ZV_CA_BUNDLE=\"${ZV_CA_BUNDLE}\"")
 
 # Addresses of the game server, the sibling notice endpoint and the outside
 # links. Both endpoints carry the login token, so they must be https; their

@@ -92,6 +92,12 @@ HttpResponse CurlTransfer::perform(const HttpRequest& request, CurlTransferSet& 
     // Certificates and host names are always checked; there is no switch for it.
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!request.caBundlePath.empty()) {
+        // The given file is the whole trust store: the system's folder of
+        // authorities is not consulted beside it.
+        curl_easy_setopt(h, CURLOPT_CAINFO, request.caBundlePath.c_str());
+        curl_easy_setopt(h, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    }
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, toMillis(request.connectTimeoutSeconds));
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, toMillis(request.readTimeoutSeconds));
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);

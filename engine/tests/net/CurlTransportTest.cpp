@@ -47,6 +47,11 @@ HttpRequest request(HttpMethod method, std::string url, std::string body = "") {
     return r;
 }
 
+std::string lowerCase(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return s;
+}
+
 // The real client over the default (real) transport, in a context of its own.
 struct RealClient : ::testing::Test {
     // Sends one request and waits (bounded) for its reply.
@@ -129,10 +134,7 @@ TEST_F(RealClient, SilentServerTimesOutWithinTheRequestsReadTimeOut) {
     ASSERT_TRUE(got) << "the read time-out did not end the request";
     EXPECT_FALSE(got->succeeded);
     EXPECT_EQ(got->statusCode, 0);
-    std::string lower = got->errorText;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char ch) { return std::tolower(ch); });
-    EXPECT_NE(lower.find("timed out"), std::string::npos) << got->errorText;
+    EXPECT_NE(lowerCase(got->errorText).find("timed out"), std::string::npos) << got->errorText;
 }
 
 TEST_F(RealClient, OrderedQueueReachesTheServerInSendingOrder) {
@@ -187,19 +189,41 @@ TEST_F(RealClient, UnsafeRequestsAreRefusedBeforeAnythingIsSent) {
     EXPECT_NE(server.received()[0].headers.find("X-Test: fine"), std::string::npos);
 }
 
-TEST_F(RealClient, SelfSignedCertificateIsRefused) {
+TEST_F(RealClient, AGivenAuthorityIsTrustedAndCertificatesAreStillChecked) {
     if (!nettest::TlsTestServer::opensslAvailable())
         GTEST_SKIP() << "the openssl program is not installed; cannot start a TLS test server";
     nettest::TlsTestServer tls;
     ASSERT_TRUE(tls.ready()) << tls.error();
-    const auto got = exchange(request(HttpMethod::Get, tls.url()));
-    ASSERT_TRUE(got);
-    EXPECT_FALSE(got->succeeded);
-    EXPECT_EQ(got->statusCode, 0);
-    std::string lower = got->errorText;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char ch) { return std::tolower(ch); });
-    EXPECT_NE(lower.find("certificate"), std::string::npos) << got->errorText;
+    const struct {
+        const char* name;
+        std::string host;
+        std::string authorities;
+        bool accepted;
+        const char* errorWord;
+    } cases[] = {
+        {"its authority", "127.0.0.1", tls.authorityFile(), true, ""},
+        {"the system's store", "127.0.0.1", "", false, "certificate"},
+        {"another authority", "127.0.0.1", tls.strangerAuthorityFile(), false, "certificate"},
+        {"a missing file", "127.0.0.1", tls.authorityFile() + ".missing", false, "certificate"},
+        // The name checked is the one asked for, with the right authority too.
+        {"another host name", "localhost", tls.authorityFile(), false, "host name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpRequest r = request(HttpMethod::Get, tls.url(c.host));
+        r.caBundlePath = c.authorities;
+        const auto got = exchange(r);
+        ASSERT_TRUE(got) << "no reply";
+        EXPECT_EQ(got->succeeded, c.accepted) << got->errorText;
+        if (c.accepted) {
+            EXPECT_EQ(got->statusCode, 200);
+            EXPECT_NE(got->body.find("<HTML>"), std::string::npos) << got->body.substr(0, 200);
+        } else {
+            EXPECT_EQ(got->statusCode, 0);
+            EXPECT_TRUE(got->body.empty());
+            EXPECT_NE(lowerCase(got->errorText).find(c.errorWord), std::string::npos) << got->errorText;
+        }
+    }
 }
 
 TEST(RealClientShutdown, ContextTeardownAbortsTransfersInFlightAndRunsNoCallback) {

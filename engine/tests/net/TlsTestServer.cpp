@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -83,6 +84,38 @@ bool TlsTestServer::opensslAvailable() {
     return false;
 }
 
+namespace {
+
+// Extensions of the authorities and of the server's certificate. No
+// distinguished name is read from here: every command gives its own.
+constexpr const char* kConfig = R"([req]
+distinguished_name = dn
+[dn]
+[authority]
+basicConstraints = critical,CA:TRUE
+keyUsage = critical,keyCertSign,cRLSign
+subjectKeyIdentifier = hash
+[server]
+basicConstraints = critical,CA:FALSE
+keyUsage = critical,digitalSignature
+extendedKeyUsage = serverAuth
+subjectAltName = IP:127.0.0.1
+authorityKeyIdentifier = keyid
+)";
+
+const std::vector<std::string> kNewKey = {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                                          "-nodes"};
+
+std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const char* const kFiles[] = {"openssl.cnf",      "ca.pem",     "ca-key.pem", "stranger.pem",
+                              "stranger-key.pem", "server.csr", "cert.pem",   "key.pem"};
+
+} // namespace
+
 TlsTestServer::TlsTestServer() {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/eng-net-tls-XXXXXX";
@@ -91,17 +124,10 @@ TlsTestServer::TlsTestServer() {
         return;
     }
     m_dir = pattern;
-    const std::string cert = m_dir + "/cert.pem";
-    const std::string key = m_dir + "/key.pem";
-    if (!runToEnd({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                   "-nodes", "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
-                   "subjectAltName=IP:127.0.0.1"})) {
-        m_error = "openssl req could not make a certificate";
-        return;
-    }
+    if (!makeCertificates()) return;
     m_port = freeLoopbackPort();
     m_pid = spawnQuiet({"openssl", "s_server", "-accept", "127.0.0.1:" + std::to_string(m_port), "-cert",
-                        cert, "-key", key, "-www", "-quiet"});
+                        m_dir + "/cert.pem", "-key", m_dir + "/key.pem", "-www", "-quiet"});
     if (m_pid < 0) {
         m_error = "openssl s_server could not be started";
         return;
@@ -116,6 +142,38 @@ TlsTestServer::TlsTestServer() {
     if (!m_ready) m_error = "openssl s_server did not start listening";
 }
 
+bool TlsTestServer::makeCertificates() {
+    const std::string d = m_dir + "/";
+    const std::string config = d + "openssl.cnf";
+    {
+        std::ofstream out(config);
+        out << kConfig;
+        if (!out) {
+            m_error = "cannot write the openssl configuration";
+            return false;
+        }
+    }
+    for (const char* name : {"ca", "stranger"}) {
+        const std::string n = name;
+        if (!runToEnd(concat({"openssl", "req", "-x509", "-config", config, "-extensions", "authority"},
+                             concat(kNewKey, {"-keyout", d + n + "-key.pem", "-out", d + n + ".pem", "-days",
+                                              "1", "-subj", "/CN=test authority " + n})))) {
+            m_error = "openssl req could not make the authority " + n;
+            return false;
+        }
+    }
+    if (!runToEnd(concat({"openssl", "req", "-new", "-config", config},
+                         concat(kNewKey, {"-keyout", d + "key.pem", "-out", d + "server.csr", "-subj",
+                                          "/CN=127.0.0.1"}))) ||
+        !runToEnd({"openssl", "x509", "-req", "-in", d + "server.csr", "-CA", d + "ca.pem", "-CAkey",
+                   d + "ca-key.pem", "-set_serial", "1", "-days", "1", "-extfile", config, "-extensions",
+                   "server", "-out", d + "cert.pem"})) {
+        m_error = "openssl could not make the server's certificate";
+        return false;
+    }
+    return true;
+}
+
 TlsTestServer::~TlsTestServer() {
     if (m_pid > 0) {
         ::kill(m_pid, SIGTERM);
@@ -123,12 +181,13 @@ TlsTestServer::~TlsTestServer() {
         ::waitpid(m_pid, &status, 0);
     }
     if (!m_dir.empty()) {
-        ::unlink((m_dir + "/cert.pem").c_str());
-        ::unlink((m_dir + "/key.pem").c_str());
+        for (const char* name : kFiles) ::unlink((m_dir + "/" + name).c_str());
         ::rmdir(m_dir.c_str());
     }
 }
 
-std::string TlsTestServer::url() const { return "https://127.0.0.1:" + std::to_string(m_port) + "/"; }
+std::string TlsTestServer::url(const std::string& host) const {
+    return "https://" + host + ":" + std::to_string(m_port) + "/";
+}
 
 } // namespace nettest

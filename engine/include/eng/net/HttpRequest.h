@@ -22,6 +22,10 @@ struct HttpRequest {
     // Longest time for the whole exchange, from the start of the connection to
     // the last byte of the reply. The connect time-out bounds its first part.
     double readTimeoutSeconds = 30.0;
+    // PEM file of the certificate authorities to trust for this request, in
+    // place of the system's store (a private or test server). Empty: the
+    // system's store. Peer and host name are checked either way.
+    std::string caBundlePath;
     // Short name used in log lines instead of the URL or the body.
     std::string tag;
 };
