@@ -29,19 +29,23 @@ eng::Sprite* imagen(eng::Node* capa, const char* nombre, eng::Vec2 posicion) {
 
 namespace EfectosTablero {
 
+void flor(eng::Node* capa, eng::Vec2 desde, eng::Vec2 hasta) {
+    Particulas* f = Particulas::createFlower();
+    if (!f) return;
+    if (eng::TextureCache* cache = eng::TextureCache::getInstance())
+        f->setTexture(cache->addImage("stars.png"));
+    f->setAutoRemoveOnFinish(true);
+    f->setDuration(0.5f);
+    f->setLife(0.5f);
+    f->setPosition(desde);
+    f->runAction(eng::MoveTo::create(0.2f, hasta));
+    capa->addChild(f, 10);
+}
+
 void acierto(eng::Node* capa, eng::Vec2 casilla, int valor, eng::Vec2 destino, bool conValor) {
     Sonidos::sonarAciertoLetra();
     if (valor < 1) return;
-    if (Particulas* flor = Particulas::createFlower()) {
-        if (eng::TextureCache* cache = eng::TextureCache::getInstance())
-            flor->setTexture(cache->addImage("stars.png"));
-        flor->setAutoRemoveOnFinish(true);
-        flor->setDuration(0.5f);
-        flor->setLife(0.5f);
-        flor->setPosition(casilla);
-        flor->runAction(eng::MoveTo::create(0.2f, destino));
-        capa->addChild(flor, 10);
-    }
+    flor(capa, casilla, destino);
     if (!conValor) return;
     if (eng::Label* puntos = eng::Label::createWithTTF(std::to_string(valor), "Foo.ttf", 40)) {
         puntos->setName("puntosCasilla");

@@ -20,7 +20,6 @@
 
 namespace {
 
-eng::Bridge& puente() { return eng::Context::current().get<eng::Bridge>(); }
 eng::EventDispatcher& eventos() { return eng::Director::getInstance()->getEventDispatcher(); }
 
 } // namespace
@@ -45,6 +44,8 @@ PantallaTablero* PantallaTablero::create(DatosPartida* record, eng::physics::Phy
     tablero->autorelease();
     return tablero;
 }
+
+PantallaTablero::PantallaTablero() : TableroJugador(*this, accionPendiente, Registro{}) {}
 
 // The tiles go with the two lists and the record with its handle; a bridge
 // handler still registered for this screen is dropped by the bridge.
@@ -78,20 +79,8 @@ bool PantallaTablero::partidaJugable() const {
 }
 
 void PantallaTablero::ponerDatosPartida() {
-    gavornaEmpujada = false;
-    dejamosPulsarPartida = true;
-    numTirada = 1;
-    comodinSorteado = -1;
-    letrasTirada.clear();
+    reiniciarTurno();
     salirAlCerrar = false;
-    panelMal = false;
-    esSegmentoComodin = false;
-    avisarSinConsonantes = true;
-    quedanPorEscribir = true;
-    esDoblar = false;
-    esDividir = false;
-    poniendoBomba = false;
-    bombasPuestas = 0;
     accionPendiente.clear();
 
     Utilidades::crearFicheroPlist("img_tablero.plist");
@@ -108,33 +97,29 @@ void PantallaTablero::ponerDatosPartida() {
         return;
     }
 
-    puente().addHandler(GRUPO_PERMISO, "tienePermisoFB", this,
-                        [this](eng::Ref* nodo, const eng::Value& valor) { tienePermisoFB(nodo, valor); });
-    puente().send("tienePermisoFB");
-
-    posiciones.clear();
-    for (int i = 0; i < TextoPanel::CASILLAS; ++i) posiciones.push_back(TextoPanel::centroCasilla(i));
+    pedirPermisoCompartir();
+    ponerPosiciones();
     Utilidades::crearFicheroPlist("letras_tablero.plist");
 
-    ponerMarcador();
+    const DatosPartida& d = *datosPartida;
+    const std::size_t ronda = static_cast<std::size_t>(d.ronda - 1);
+    ponerMarcador(d.puntosPartida1[ronda], d.nombreContrincante, d.puntosPartida2[ronda], d.fbContrincante);
     ponerBotones();
-    ponerPanelConsonantes();
-    ponerPanelVocales();
-    ponerPanelResolver();
+    ponerTeclados();
 
-    txtCategoria->setString(datosPartida->categoria1);
+    txtCategoria->setString(d.categoria1);
     textoPanel.clear();
-    switch (datosPartida->ronda) {
+    switch (d.ronda) {
     case 1:
-        textoPanel = datosPartida->panel1;
+        textoPanel = d.panel1;
         break;
     case 2:
-        textoPanel = datosPartida->panel2;
-        txtCategoria->setString(datosPartida->categoria2);
+        textoPanel = d.panel2;
+        txtCategoria->setString(d.categoria2);
         break;
     case 3:
-        textoPanel = datosPartida->panel3;
-        txtCategoria->setString(datosPartida->categoria3);
+        textoPanel = d.panel3;
+        txtCategoria->setString(d.categoria3);
         break;
     default:
         break;
@@ -155,13 +140,13 @@ void PantallaTablero::ponerDatosPartida() {
     }
 
     casillaActual = nullptr;
-    puntosRonda = datosPartida->puntosPartida1[static_cast<std::size_t>(datosPartida->ronda - 1)];
+    puntosRonda = d.puntosPartida1[ronda];
 
     ponerComodines();
     comprobarComodines();
-    ponerListeners();
+    ponerListeners(true);
     ponerGavorna();
-    eng::log("datosPartida->ronda %d", datosPartida->ronda);
+    eng::log("datosPartida->ronda %d", d.ronda);
     eng::random::seed(static_cast<unsigned>(eng::wallClock::now()));
     ponerListenerGavorna();
 
@@ -174,15 +159,61 @@ void PantallaTablero::ponerDatosPartida() {
         mostrarAlerta("trampas", "", "");
     }
 
-    bool completo = true;
-    for (const auto& c : casillas) {
-        if (!c->abierta) {
-            eng::log("panel no completo, falta la: %c", c->letra);
-            completo = false;
-            break;
-        }
-    }
-    if (completo) ganadoTodasRellenas();
+    if (esPanelCompleto()) ganadoTodasRellenas();
+}
+
+// --- what this board keeps in the game record
+
+bool PantallaTablero::esBombaSuya(char letter) const {
+    return datosPartida->letrasBombasSuyas.find(letter) != std::string::npos;
+}
+
+int PantallaTablero::numComodin(int tipo) const {
+    const DatosPartida& d = *datosPartida;
+    const int cuentas[4] = {d.numComodin0, d.numComodin1, d.numComodin2, d.numComodin3};
+    return tipo >= 0 && tipo < 4 ? cuentas[tipo] : 0;
+}
+
+void PantallaTablero::ponerNumComodin(int tipo, int n) {
+    DatosPartida& d = *datosPartida;
+    int* cuentas[4] = {&d.numComodin0, &d.numComodin1, &d.numComodin2, &d.numComodin3};
+    if (tipo >= 0 && tipo < 4) *cuentas[tipo] = n;
+}
+
+void PantallaTablero::anotarRobo(int) {
+    DatosPartida& d = *datosPartida;
+    d.hayRoboPuntos = 1;
+    d.puntosPartida2[static_cast<std::size_t>(d.ronda - 1)] = 0;
+}
+
+float PantallaTablero::velocidadEmpuje() { return static_cast<float>(-(eng::random::next() % 100) - 7); }
+
+void PantallaTablero::pulsarGirar() {
+    if (numTirada < 4)
+        mostrarGavorna();
+    else
+        mandarRespuesta();
+}
+
+void PantallaTablero::aceptarResolver() {
+    eng::log("texto: \"%s\"", textoEscrito().c_str());
+    eng::log("textoReal: \"%s\"", TextoPanel::textoSolucion(textoPanel).c_str());
+    mandarPanel(true);
+}
+
+void PantallaTablero::ganadoTodasRellenas() {
+    eng::log("texto: \"%s\"", textoEscrito().c_str());
+    eng::log("textoReal: \"%s\"", TextoPanel::textoSolucion(textoPanel).c_str());
+    mandarPanel(false);
+}
+
+void PantallaTablero::onAceptarComodin() {
+    eng::log("onaceptarcomodin");
+    if (comodinSorteado >= 0 && comodinSorteado <= 3)
+        ponerNumComodin(comodinSorteado, numComodin(comodinSorteado) + 1);
+    comodinSorteado = -1;
+    comprobarComodines();
+    guardarJugada(numTirada + 3, tiradas, letrasTirada);
 }
 
 // --- dialog callbacks
@@ -232,81 +263,9 @@ void PantallaTablero::onEscogidoCatPanel(const char* category, const char* panel
     teclasResolver.clear();
     for (auto*& icono : iconosComodin) icono = nullptr;
     for (auto*& txt : txtComodines) txt = nullptr;
-    tocables.clear();
     spriteGavorna = nullptr;
     cuerpoGavorna = nullptr;
     giroConBoton = false;
-    puente().removeGroup(GRUPO_PERMISO, this);
+    eng::Context::current().get<eng::Bridge>().removeGroup(GRUPO_PERMISO, this);
     ponerDatosPartida();
-}
-
-// --- share
-
-void PantallaTablero::tienePermisoFB(eng::Ref*, const eng::Value& value) {
-    puente().removeGroup(GRUPO_PERMISO, this);
-    if (value.getType() != eng::Value::Type::Map) return;
-    const eng::ValueMap& mapa = value.asValueMap();
-    auto it = mapa.find("permiso");
-    const eng::Value permiso = it != mapa.end() ? it->second : eng::Value();
-    eng::log("permiso %s", permiso.asString().c_str());
-    if (permiso.asInt() == 1 && btCompartir.get()) btCompartir->setVisible(true);
-}
-
-// --- input
-
-void PantallaTablero::teclaAtras() {
-    if (!hayPopup && !hayCargando && dejamosPulsarPartida) {
-        eng::log("ATRAS");
-        return;
-    }
-    eng::log("CANCEL");
-    if (hayCargando || !dejamosPulsarPartida) return;
-    // The bomb animation raises the flag without a dialog: nothing to close.
-    if (!panelAlerta.get()) return;
-    cerrarAlerta(1, 0.2f, false);
-}
-
-bool PantallaTablero::tocarBoton(eng::Touch* touch, eng::Event* event) {
-    eng::log("hayPopup %s hayCargando %s !dejamosPulsarPartida %s ", hayPopup ? "SI" : "NO",
-             hayCargando ? "SI" : "NO", dejamosPulsarPartida ? "NO" : "SI");
-    if (hayPopup || hayCargando || !dejamosPulsarPartida) return false;
-    eng::Node* nodo = event->getCurrentTarget();
-    if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
-
-    const bool sinPanel =
-        !panelVocales->isVisible() && !panelConsonantes->isVisible() && !panelResolver->isVisible();
-    if (nodo == btCompartir.get()) {
-        if (!nodo->isVisible()) return true;
-        if (!BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB).empty())
-            capturarParaCompartir();
-        else
-            loginFB();
-    } else if (nodo == btGirar) {
-        if (!nodo->isVisible() || !sinPanel) return true;
-        if (numTirada < 4)
-            mostrarGavorna();
-        else
-            mandarRespuesta();
-    } else if (nodo == btVocales) {
-        if (!nodo->isVisible() || !sinPanel || numTirada > 3) return true;
-        abrirPanelVocales();
-    } else if (nodo == btCancelarVocales) {
-        if (!nodo->isVisible()) return true;
-        panelVocales->setPositionY(Y_PANEL_OCULTO);
-        panelVocales->setVisible(false);
-        comprobarComodines();
-    } else if (nodo == btResolver) {
-        if (!nodo->isVisible() || !sinPanel) return true;
-        abrirPanelResolver();
-    } else if (nodo == btCancelarResolver) {
-        cancelarResolver();
-    } else if (nodo == btAceptarResolver) {
-        if (nodo->isVisible()) aceptarResolver();
-    } else if (nodo == checkPanelMal) {
-        pulsarCheckPanelMal();
-    } else {
-        for (int tipo = 0; tipo < 4; ++tipo)
-            if (nodo == iconosComodin[tipo]) tocarIconoComodin(tipo);
-    }
-    return true;
 }

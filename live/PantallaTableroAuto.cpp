@@ -30,8 +30,10 @@ void PantallaTableroAuto::ponerLetraNuevaAuto(char letra) { letraDelRival(letra)
 
 void PantallaTableroAuto::tiradaAuto(eng::Node*) {
     eng::log("tiradaAuto");
-    girarRival(static_cast<float>(-(eng::random::next() % 10) - 7), true);
+    girarRival(velocidadEmpuje(), true);
 }
+
+float PantallaTableroAuto::velocidadEmpuje() { return static_cast<float>(-(eng::random::next() % 10) - 7); }
 
 void PantallaTableroAuto::mandarDatosGanaAutomata(eng::Node*) { ganaElRival(); }
 

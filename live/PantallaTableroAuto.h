@@ -20,5 +20,8 @@ public:
     void mandarDatosGanaAutomata(eng::Node* node) override;
     void tiradaAuto(eng::Node* node) override;
 
+protected:
+    float velocidadEmpuje() override;
+
     const char* getTypeName() const override { return "PantallaTableroAuto"; }
 };

@@ -1,6 +1,7 @@
 #include "live/PantallaTableroBase.h"
 
 #include "board/TextoPanel.h"
+#include "board/VistaTablero.h"
 #include "core/BDLocal.h"
 #include "core/Utilidades.h"
 #include "eng/action/CompositeActions.h"
@@ -21,9 +22,17 @@ int numeroDe(const eng::Label* etiqueta) {
     return TextoPanel::leerCasilla(etiqueta->getString());
 }
 
+TableroJugador::Registro registroDePartida() {
+    TableroJugador::Registro r;
+    r.prefijoBotones = "BASE: ";
+    r.nombreRonda = "datosPartidaLive->getRonda()";
+    r.letrasMarcadas = true;
+    return r;
+}
+
 } // namespace
 
-PantallaTableroBase::PantallaTableroBase() = default;
+PantallaTableroBase::PantallaTableroBase() : TableroJugador(*this, accionPendiente, registroDePartida()) {}
 // The tiles go with the two lists and the record with its handle.
 PantallaTableroBase::~PantallaTableroBase() = default;
 
@@ -45,17 +54,6 @@ bool PantallaTableroBase::iniciar(PartidaLive* record, eng::physics::PhysicsWorl
     return true;
 }
 
-void PantallaTableroBase::teclaAtras() {
-    if (!hayPopup && !hayCargando && dejamosPulsarPartida) {
-        eng::log("ATRAS");
-        return;
-    }
-    eng::log("CANCEL");
-    if (hayCargando || !dejamosPulsarPartida) return;
-    if (!panelAlerta.get()) return;
-    cerrarAlerta(1, 0.2f, false);
-}
-
 void PantallaTableroBase::ponerDatosRonda(const std::function<void()>& alEmpezarRival) {
     PantallaTableroBase::ponerDatosPartida();
     if (txtMisPuntos) txtMisPuntos->setString("0");
@@ -71,51 +69,20 @@ void PantallaTableroBase::ponerDatosRonda(const std::function<void()>& alEmpezar
     empezarTiempo(SEGUNDOS_TURNO);
 }
 
-void PantallaTableroBase::reiniciarTurno() {
-    gavornaEmpujada = false;
-    dejamosPulsarPartida = true;
-    numTirada = 1;
-    comodinSorteado = -1;
-    letrasTirada.clear();
-    panelMal = false;
-    esSegmentoComodin = false;
-    avisarSinConsonantes = true;
-    quedanPorEscribir = true;
-    esDoblar = false;
-    esDividir = false;
-    poniendoBomba = false;
-    bombasPuestas = 0;
-    accionPendiente.clear();
-}
-
-eng::Label* PantallaTableroBase::ponerEtiqueta(const std::string& texto, float tamano, eng::Vec2 posicion,
-                                               const char* nombre) {
-    eng::Label* etiqueta = eng::Label::createWithTTF(texto, Alertas::FUENTE, tamano);
-    if (!etiqueta) {
-        eng::log("sin fuente %s", Alertas::FUENTE);
-        etiqueta = eng::Label::create();
-        etiqueta->setString(texto);
-    }
-    etiqueta->setTextColor(eng::Color4B::WHITE);
-    etiqueta->setPosition(posicion);
-    etiqueta->setName(nombre);
-    addChild(etiqueta);
-    return etiqueta;
-}
-
 void PantallaTableroBase::ponerDatosPartida() {
     PartidaLive& p = *datosPartidaLive;
     reiniciarTurno();
+    accionPendiente.clear();
     letrasBombasMias = p.getLetrasBombasMias();
 
     Utilidades::crearFicheroPlist("img_tablero.plist");
     ponerTiempo();
 
-    posiciones.clear();
-    for (int i = 0; i < TextoPanel::CASILLAS; ++i) posiciones.push_back(TextoPanel::centroCasilla(i));
+    ponerPosiciones();
     Utilidades::crearFicheroPlist("letras_tablero.plist");
-    ponerMarcador();
-    ponerMarcas();
+    const int ronda = p.getRonda() - 1;
+    ponerMarcador(p.getPuntosPartida1(ronda), p.getNombre(), p.getPuntosPartida2(ronda), "");
+    ponerMarcas(this);
 
     textoPanel.clear();
     std::string categoria;
@@ -144,98 +111,81 @@ void PantallaTableroBase::ponerDatosPartida() {
     eng::log("datosPartidaLive->getRonda() %d", p.getRonda());
     ponerGavorna();
 
-    bool completo = true;
-    for (const auto& c : casillas) {
-        if (!c->abierta) {
-            eng::log("panel no completo, falta la: %c", c->letra);
-            completo = false;
-            break;
-        }
-    }
-    if (completo) ganadoTodasRellenas();
+    if (esPanelCompleto()) ganadoTodasRellenas();
 }
 
 void PantallaTableroBase::ponerTiempo() {
     segundosTurno = SEGUNDOS_TURNO;
-    cuadroTiempo = Utilidades::createImgDePlist("tiempo_cuadro.png");
-    if (!cuadroTiempo) cuadroTiempo = eng::Sprite::create();
+    cuadroTiempo = VistaTablero::sprite(this, "tiempo_cuadro.png", {240, 750}, false);
     cuadroTiempo->setName("cuadroTiempo");
-    cuadroTiempo->setPosition(240, 750);
-    addChild(cuadroTiempo);
-    etiquetaTiempo = eng::Label::createWithTTF(std::to_string(segundosTurno), Alertas::FUENTE, 34);
-    if (!etiquetaTiempo) etiquetaTiempo = eng::Label::create();
-    etiquetaTiempo->setString(std::to_string(segundosTurno));
+    etiquetaTiempo = VistaTablero::etiqueta(cuadroTiempo, std::to_string(segundosTurno), 34, {47, 35});
     etiquetaTiempo->setName("etiquetaTiempo");
-    etiquetaTiempo->setPosition(47, 35);
     etiquetaTiempo->enableShadow(eng::Color4B::BLACK, {2, -2});
-    cuadroTiempo->addChild(etiquetaTiempo);
-    etiquetaTurno =
-        ponerEtiqueta(Utilidades::obtenerCadenaIdioma("tu_turno"), 34, {240, 100}, "etiquetaTurno");
+    etiquetaTurno = VistaTablero::etiqueta(this, Utilidades::obtenerCadenaIdioma("tu_turno"), 34, {240, 100});
+    etiquetaTurno->setName("etiquetaTurno");
     etiquetaTurno->enableShadow(eng::Color4B::BLACK, {2, -2});
-}
-
-void PantallaTableroBase::ponerMarcador() {
-    PartidaLive& p = *datosPartidaLive;
-    const int ronda = p.getRonda() - 1;
-    ponerEtiqueta(Utilidades::obtenerCadenaIdioma("tu"), 26, {120, 772}, "etiquetaTu");
-    txtMisPuntos = ponerEtiqueta(std::to_string(p.getPuntosPartida1(ronda)), 30, {130, 740}, "txtMisPuntos");
-    ponerEtiqueta(p.getNombre(), 26, {240, 772}, "nombreRival");
-    txtPuntosRival =
-        ponerEtiqueta(std::to_string(p.getPuntosPartida2(ronda)), 30, {350, 740}, "txtPuntosRival");
-    // The opponent has no social-network picture: always its letter avatar.
-    if (eng::Sprite* avatar = Utilidades::obtenerImagenLetra(p.getNombre())) {
-        avatar->setName("avatarRival");
-        avatar->setScale(0.9f);
-        avatar->setPosition(440, 760);
-        addChild(avatar);
-    }
-    txtCategoria = ponerEtiqueta("", 26, {240, 500}, "txtCategoria");
-}
-
-void PantallaTableroBase::ponerMarcas() {
-    const float xs[3] = {200, 240, 280};
-    for (int i = 0; i < 3; ++i) {
-        eng::Sprite* marca = Utilidades::createImgDePlist("letra_grande_a.png");
-        if (!marca) marca = eng::Sprite::create();
-        marca->setPosition(xs[i], 393);
-        marca->setScale(0.7f);
-        marca->setVisible(false);
-        marca->setName("marcaTirada" + std::to_string(i + 1));
-        addChild(marca);
-        marcasTirada[i] = marca;
-    }
-}
-
-void PantallaTableroBase::ponerLetraPeque(char letra, bool encontrada) {
-    if (numTirada < 1 || numTirada > 3) return;
-    eng::Sprite* marca = marcasTirada[numTirada - 1];
-    if (!marca) return;
-    marca->setSpriteFrame(TextoPanel::marcoAbierto(letra));
-    marca->setVisible(true);
-    if (!encontrada) marca->runAction(eng::TintTo::create(0, eng::Color3B{166, 166, 166}));
-}
-
-eng::Vec2 PantallaTableroBase::damePos(int slot) const {
-    if (slot < 0 || slot >= static_cast<int>(posiciones.size())) return {0, 0};
-    return posiciones[static_cast<std::size_t>(slot)];
-}
-
-void PantallaTableroBase::ponerPanel() {
-    for (const TextoPanel::Palabra& palabra : TextoPanel::palabras(textoPanel)) {
-        for (std::size_t j = 0; j < palabra.texto.size(); ++j) {
-            const char c = TextoPanel::minuscula(palabra.texto[j]);
-            const bool abierta = letrasDichas.find(c) != std::string::npos || TextoPanel::esPuntuacion(c);
-            Casilla* casilla = Casilla::createDePanel(c, abierta);
-            if (!casilla) continue;
-            casilla->setPosition(damePos(palabra.casilla + static_cast<int>(j)));
-            addChild(casilla, 0);
-            casillas.emplace_back(casilla);
-        }
-    }
 }
 
 eng::Label* PantallaTableroBase::etiquetaDelTurno() const {
     return datosPartidaLive->getMiTurno() == 1 ? txtMisPuntos : txtPuntosRival;
+}
+
+// --- what the board keeps
+
+bool PantallaTableroBase::esBombaSuya(char letra) const {
+    for (char c : datosPartidaLive->getLetrasBombasSuyas()) {
+        eng::log("bomba suya en letra: %c", c);
+        if (c == letra) return true;
+    }
+    return false;
+}
+
+void PantallaTableroBase::anotarBomba(char letra) {
+    eng::log("letras bombas mias antes: %s", letrasBombasMias.c_str());
+    letrasBombasMias += letra;
+    eng::log("letras bombas mias despues: %s", letrasBombasMias.c_str());
+}
+
+int PantallaTableroBase::numComodin(int tipo) const {
+    const PartidaLive& p = *datosPartidaLive;
+    switch (tipo) {
+    case 0:
+        return p.getNumComodin0();
+    case 1:
+        return p.getNumComodin1();
+    case 2:
+        return p.getNumComodin2();
+    case 3:
+        return p.getNumComodin3();
+    default:
+        return 0;
+    }
+}
+
+void PantallaTableroBase::ponerNumComodin(int tipo, int n) {
+    PartidaLive& p = *datosPartidaLive;
+    switch (tipo) {
+    case 0:
+        p.setNumComodin0(n);
+        break;
+    case 1:
+        p.setNumComodin1(n);
+        break;
+    case 2:
+        p.setNumComodin2(n);
+        break;
+    case 3:
+        p.setNumComodin3(n);
+        break;
+    default:
+        break;
+    }
+}
+
+void PantallaTableroBase::anotarRobo(int) { datosPartidaLive->setHayRoboPuntos(1); }
+
+void PantallaTableroBase::alPararGavorna() {
+    eng::log("giro datosPartidaLive->getMiTurno() %d", datosPartidaLive->getMiTurno());
 }
 
 // --- the timer
@@ -276,10 +226,7 @@ void PantallaTableroBase::bajarTiempo(float) {
         // The automatic board remembers that the player's time ran out.
         datosPartidaLive->setMiTurno(esLive ? 0 : 1);
     }
-    if (!esLive) {
-        runAction(eng::Sequence::create(eng::DelayTime::create(2.f),
-                                        eng::CallFunc::create(this, [this] { tiempoAcabado(nullptr); })));
-    }
+    if (!esLive) despues(2.f, [this] { tiempoAcabado(nullptr); });
 }
 
 void PantallaTableroBase::mostrarTimeUP() {
@@ -302,11 +249,8 @@ void PantallaTableroBase::esMiTurno(eng::Node*) {
     datosPartidaLive->setMiTurno(1);
     puntosRonda = numeroDe(txtMisPuntos);
     reiniciarTurno();
-    for (eng::Sprite* marca : marcasTirada) {
-        if (!marca) continue;
-        marca->setVisible(false);
-        marca->setOpacity(255);
-    }
+    accionPendiente.clear();
+    limpiarMarcas();
     datosPartidaLive->setLetrasBombasSuyas("");
     if (etiquetaTurno) {
         etiquetaTurno->setString(Utilidades::obtenerCadenaIdioma("tu_turno"));
@@ -322,6 +266,7 @@ void PantallaTableroBase::reiniDatosParaJugadaAuto() {
     datosPartidaLive->setMiTurno(0);
     puntosRonda = numeroDe(txtPuntosRival);
     reiniciarTurno();
+    accionPendiente.clear();
     for (eng::Sprite* marca : marcasTirada)
         if (marca) marca->setVisible(false);
     if (spriteGavorna) spriteGavorna->setVisible(false);

@@ -13,93 +13,18 @@
 #include "eng/base/Seams.h"
 #include "live/PantallaTableroBase.h"
 
-void PantallaTableroBase::despues(float segundos, std::function<void()> paso) {
-    runAction(eng::Sequence::create(eng::DelayTime::create(segundos),
-                                    eng::CallFunc::create(this, std::move(paso))));
-}
-
-bool PantallaTableroBase::esPanelCompleto() const {
-    for (const auto& c : casillas) {
-        if (!c->abierta) {
-            eng::log("panel no completo, falta la: %c", c->letra);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool PantallaTableroBase::getHayMasConsonantes() const {
-    for (const auto& c : casillas) {
-        if (c->abierta || TextoPanel::esVocal(c->letra)) continue;
-        eng::log("mira si consonante %c", c->letra);
-        if (letrasDichas.find(c->letra) == std::string::npos) {
-            eng::log("no esta retorna true");
-            return true;
-        }
-        eng::log("si esta");
-    }
-    eng::log("estan todas");
-    return false;
-}
-
-bool PantallaTableroBase::esBombaSuya(char letra) const {
-    for (char c : datosPartidaLive->getLetrasBombasSuyas()) {
-        eng::log("bomba suya en letra: %c", c);
-        if (c == letra) return true;
-    }
-    return false;
-}
-
-void PantallaTableroBase::mostrarAnimacionBomba(eng::Node*) {
-    if (esPanelCompleto()) return;
-    hayPopup = true;
-    EfectosTablero::bomba(this, [this] { hayPopupNO(this); });
-}
-
-void PantallaTableroBase::mostrarAnimacionFallo(eng::Node*) { EfectosTablero::fallo(this); }
-
-void PantallaTableroBase::hayPopupNO(eng::Node*) { hayPopup = false; }
-
 void PantallaTableroBase::letraDelRival(char c) {
     letrasDichas += c;
     letrasTirada += c;
     const bool mina = esBombaSuya(c);
-    if (mina) {
-        const int m = std::min(puntosRonda, 500);
-        tiradas.push_back(-m);
-        eng::log("hayBombaEnLetra pone aux %d", m);
-        eng::log("1 hay bomba en letra %d", m);
-        puntosRonda -= m;
-        etiquetaDelTurno()->setString(std::to_string(puntosRonda));
-        despues(0.8f, [this] { mostrarAnimacionBomba(this); });
-        eng::log("2 hay bomba en letra %d", m);
-    }
+    if (mina) pagarMina(etiquetaDelTurno());
     dejamosPulsarPartida = false;
     float d = 0;
-    int n = 0;
-    for (const auto& casilla : casillas) {
-        if (casilla->letra != c) continue;
-        casilla->abierta = true;
-        d += 0.7f;
-        eng::RefPtr<Casilla> esta = casilla;
-        despues(d, [this, esta] { ponerLetraAnimandoAuto(this, esta.get()); });
-        ++n;
-    }
+    const int n = abrirCasillas(c, d, [this](Casilla* casilla) { ponerLetraAnimandoAuto(this, casilla); });
     const float h = d == 0 ? 0.5f : d;
     despues(h + 0.5f + static_cast<float>(eng::random::next() % 3 + 1), [this] { ocultarPanelesAuto(this); });
-    if (!mina) {
-        if (esDividir) {
-            eng::log("es dvidir %d", puntosRonda);
-            tiradas.push_back(puntosRonda / -2);
-            puntosRonda /= 2;
-        } else if (esDoblar) {
-            eng::log("es doblar %d", puntosRonda);
-            tiradas.push_back(puntosRonda);
-            puntosRonda *= 2;
-        } else if (valorTirada > 0 && (!esSegmentoComodin || n > 0)) {
-            tiradas.push_back(n * valorTirada);
-        }
-    }
+    // The opponent wins no prize joker.
+    if (!mina) puntuarLetra(n);
     etiquetaDelTurno()->setString(std::to_string(puntosRonda));
     if (valorTirada != ValoresGavorna::LETRA_COMODIN) ponerLetraPeque(c, n > 0);
     if (n == 0 && !mina) despues(h + 0.3f, [this] { mostrarAnimacionFallo(this); });
@@ -107,20 +32,8 @@ void PantallaTableroBase::letraDelRival(char c) {
 }
 
 void PantallaTableroBase::ponerLetraAnimandoAuto(eng::Node*, Casilla* casilla) {
-    if (!casilla) return;
-    const char c = casilla->letra;
-    const bool mina = esBombaSuya(c);
-    if (!mina && !esDoblar && !esDividir && valorTirada != ValoresGavorna::LETRA_COMODIN &&
-        !TextoPanel::esVocal(c)) {
-        puntosRonda += valorTirada;
-        etiquetaDelTurno()->setString(std::to_string(puntosRonda));
-    }
-    casilla->abierta = true;
-    casilla->setSpriteFrame(TextoPanel::marcoAbierto(c));
-    casilla->letraEscrita = casilla->letra;
-    if (mina) return;
-    const eng::Vec2 destino = datosPartidaLive->getMiTurno() == 1 ? eng::Vec2(130, 740) : eng::Vec2(350, 740);
-    EfectosTablero::acierto(this, casilla->getPosition(), valorTirada, destino, !esDoblar);
+    const bool mia = datosPartidaLive->getMiTurno() == 1;
+    abrirCasilla(casilla, etiquetaDelTurno(), mia ? eng::Vec2(130, 740) : eng::Vec2(350, 740));
 }
 
 void PantallaTableroBase::ocultarPanelesAuto(eng::Node*) {
@@ -129,14 +42,8 @@ void PantallaTableroBase::ocultarPanelesAuto(eng::Node*) {
         despues(static_cast<float>(eng::random::next() % 3 + base),
                 [this] { mandarDatosGanaAutomata(this); });
     };
-    const Casilla* cerrada = nullptr;
-    int abiertas = 0;
-    for (const auto& c : casillas) {
-        if (c->abierta)
-            ++abiertas;
-        else if (!cerrada)
-            cerrada = c.get();
-    }
+    const Casilla* cerrada = primeraCerrada();
+    const int abiertas = casillasAbiertas();
     if (!cerrada) {
         gana(3);
     } else if (numTirada < 4) {

@@ -21,5 +21,8 @@ public:
     void tiradaGavorna() override;
     void resultadoGavorna(float angulo) override;
 
+protected:
+    float velocidadEmpuje() override { return -15.f; }
+
     const char* getTypeName() const override { return "PantallaTableroLive"; }
 };

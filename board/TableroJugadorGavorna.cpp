@@ -1,11 +1,10 @@
-// The wheel: its bodies, the push and hand spins, the poll that slows it and
-// finds its stop, and the result of the spin.
-#include <algorithm>
+// The player's wheel: its nodes and bodies, the push and hand spins, the poll
+// that slows it and finds its stop, and the player's result of a spin.
 #include <cmath>
-#include <cstdlib>
 
-#include "board/PantallaTablero.h"
+#include "board/TableroJugador.h"
 #include "board/ValoresGavorna.h"
+#include "board/VistaTablero.h"
 #include "core/Sonidos.h"
 #include "core/Utilidades.h"
 #include "eng/action/CompositeActions.h"
@@ -13,15 +12,10 @@
 #include "eng/action/IntervalActions.h"
 #include "eng/base/Log.h"
 #include "eng/base/Seams.h"
-#include "eng/fx/ParticleSystem.h"
 #include "eng/input/EventDispatcher.h"
 #include "eng/input/Touch.h"
-#include "eng/media/TextureCache.h"
 #include "eng/physics/PhysicsBody.h"
-#include "eng/physics/PhysicsJointPin.h"
-#include "eng/physics/PhysicsShape.h"
-#include "eng/physics/PhysicsWorld.h"
-#include "eng/scene/Layer.h"
+#include "screens/base/Alertas.h"
 
 namespace {
 
@@ -38,29 +32,27 @@ eng::Action* pulso() {
 
 } // namespace
 
-// Rows 16 to 19 of the layout.
-void PantallaTablero::ponerGavorna() {
-    const char* fichero = datosPartida->ronda == 1   ? "gavorna_1.png"
-                          : datosPartida->ronda == 2 ? "gavorna_2.png"
-                                                     : "gavorna_3.png";
-    spriteGavorna = ponerSprite(nullptr, fichero, {240, 180}, true);
+void TableroJugador::ponerGavorna() {
+    const int ronda = rondaDelTablero();
+    const char* fichero = ronda == 1 ? "gavorna_1.png" : ronda == 2 ? "gavorna_2.png" : "gavorna_3.png";
+    spriteGavorna = VistaTablero::sprite(nullptr, fichero, {240, 180}, true);
     spriteGavorna->setName("spriteGavorna");
     spriteGavorna->setTag(TAG_GAVORNA);
     spriteGavorna->setVisible(false);
-    cuerpoGavorna = rueda.montar(this, mundoFisico, spriteGavorna, tamanoVisible, TAG_GAVORNA);
+    cuerpoGavorna = rueda.montar(&pantalla, mundoFisico, spriteGavorna, pantalla.tamanoVisible, TAG_GAVORNA);
 
-    marcoGavorna = ponerSprite(this, "gavorna_marco.png", {240, 350}, false);
+    marcoGavorna = VistaTablero::sprite(&pantalla, "gavorna_marco.png", {240, 350}, false);
     marcoGavorna->setName("marcoGavorna");
     marcoGavorna->setVisible(false);
-    btEmpujar = ponerSprite(this, "bt_gavorna.png", {240, 180}, false);
+    btEmpujar = VistaTablero::sprite(&pantalla, "bt_gavorna.png", {240, 180}, false);
     btEmpujar->setName("btEmpujar");
     btEmpujar->setScale(1.1f);
     btEmpujar->setVisible(false);
-    ponerEtiqueta(btEmpujar, Utilidades::obtenerCadenaIdioma("girar"), 60, {81, 90}, {},
-                  eng::TextHAlignment::Center, "Authentic Ratatouille.ttf");
+    VistaTablero::etiqueta(btEmpujar, Utilidades::obtenerCadenaIdioma("girar"), 60, {81, 90}, {},
+                           eng::TextHAlignment::Center, "Authentic Ratatouille.ttf");
 }
 
-void PantallaTablero::ponerListenerGavorna() {
+void TableroJugador::ponerListenerGavorna() {
     auto* listener = eng::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return tocarGavorna(t, e); };
@@ -69,11 +61,11 @@ void PantallaTablero::ponerListenerGavorna() {
     // A touch the system takes away ends the drag like a release, so that
     // no anchor stays pinned to the wheel.
     listener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { soltarGavorna(t, e); };
-    ponerListener(spriteGavorna, listener);
-    ponerListener(btEmpujar, listener);
+    pantalla.ponerListener(spriteGavorna, listener);
+    pantalla.ponerListener(btEmpujar, listener);
 }
 
-void PantallaTablero::mostrarGavorna() {
+void TableroJugador::mostrarGavorna() {
     gavornaEmpujada = false;
     for (eng::Sprite* b : {btGirar, btVocales, btResolver}) {
         b->setVisible(false);
@@ -89,8 +81,8 @@ void PantallaTablero::mostrarGavorna() {
     dejamosPulsarPartida = false;
 }
 
-bool PantallaTablero::tocarGavorna(eng::Touch* touch, eng::Event* event) {
-    if (gavornaEmpujada || !spriteGavorna->isVisible() || hayPopup || giroConBoton) return false;
+bool TableroJugador::tocarGavorna(eng::Touch* touch, eng::Event* event) {
+    if (gavornaEmpujada || !spriteGavorna->isVisible() || pantalla.hayPopup || giroConBoton) return false;
     eng::Node* nodo = event->getCurrentTarget();
     const eng::Vec2 punto = touch->getLocation();
     if (!nodo || !nodo->hitTest(punto)) return false;
@@ -99,7 +91,7 @@ bool PantallaTablero::tocarGavorna(eng::Touch* touch, eng::Event* event) {
         rueda.quitarAnclas();
         giroConBoton = true;
         btEmpujar->stopActionByTag(TAG_PULSO);
-        cuerpoGavorna->setAngularVelocity(static_cast<float>(-(eng::random::next() % 100) - 7));
+        cuerpoGavorna->setAngularVelocity(velocidadEmpuje());
         gavornaEmpujada = true;
         rueda.empezar(1.0f);
         empezarGiro();
@@ -111,16 +103,16 @@ bool PantallaTablero::tocarGavorna(eng::Touch* touch, eng::Event* event) {
     return rueda.anclar(touch->getId(), punto);
 }
 
-void PantallaTablero::moverGavorna(eng::Touch* touch, eng::Event*) {
-    if (!spriteGavorna->isVisible() || hayPopup || giroConBoton) return;
+void TableroJugador::moverGavorna(eng::Touch* touch, eng::Event*) {
+    if (!spriteGavorna->isVisible() || pantalla.hayPopup || giroConBoton) return;
     rueda.mover(touch->getId(), touch->getLocation());
 }
 
-void PantallaTablero::soltarGavorna(eng::Touch* touch, eng::Event*) {
+void TableroJugador::soltarGavorna(eng::Touch* touch, eng::Event*) {
     // The finger's anchor goes whatever else happens: a stale one would keep
     // the wheel pinned.
     if (!rueda.soltar(touch->getId())) return;
-    if (!spriteGavorna->isVisible() || hayPopup || giroConBoton) return;
+    if (!spriteGavorna->isVisible() || pantalla.hayPopup || giroConBoton) return;
     rueda.ultimaRotacion = 0;
     const float w = std::fabs(cuerpoGavorna->getAngularVelocity());
     if (w <= ValoresGavorna::VELOCIDAD_MINIMA) {
@@ -133,38 +125,40 @@ void PantallaTablero::soltarGavorna(eng::Touch* touch, eng::Event*) {
     empezarGiro();
 }
 
-void PantallaTablero::empezarGiro() {
+void TableroJugador::empezarGiro() {
     Sonidos::sonarEmpujarGavorna();
-    schedule([this](float dt) { comprobarGiro(dt); }, INTERVALO_GIRO, CLAVE_GIRO);
+    pantalla.schedule([this](float dt) { comprobarGiro(dt); }, INTERVALO_GIRO, CLAVE_GIRO);
     // Left now, the spin counts as a lost try until its result replaces it.
     std::vector<int> conPerdida = tiradas;
     conPerdida.push_back(ValoresGavorna::PIERDE_TURNO);
     guardarJugada(numTirada + 3, conPerdida, letrasTirada + "0");
 }
 
-void PantallaTablero::comprobarGiro(float) {
+void TableroJugador::comprobarGiro(float) {
     if (rueda.sigueGirando(spriteGavorna->getRotation())) return;
-    unschedule(CLAVE_GIRO);
+    pantalla.unschedule(CLAVE_GIRO);
     pararGavorna();
 }
 
-void PantallaTablero::obtenerPuntosRonda(int code) {
+void TableroJugador::obtenerPuntosRonda(int code) {
     valorTirada = 0;
     esDoblar = esDividir = false;
     poniendoBomba = false;
     bombasPuestas = 0;
     esSegmentoComodin = false;
     comodinSorteado = -1;
-    eng::log("datosPartida->ronda %d", datosPartida->ronda);
+    const int ronda = rondaDelTablero();
+    eng::log("%s %d", registro.nombreRonda, ronda);
     const ValoresGavorna::Valor v =
-        ValoresGavorna::valorRonda(code, datosPartida->ronda, [] { return eng::random::next(); });
+        ValoresGavorna::valorRonda(code, ronda, [] { return eng::random::next(); });
     valorTirada = v.valor;
     esDoblar = v.doblar;
     esDividir = v.dividir;
     esSegmentoComodin = v.segmentoComodin;
 }
 
-void PantallaTablero::pararGavorna() {
+void TableroJugador::pararGavorna() {
+    alPararGavorna();
     const int codigo = ValoresGavorna::codigoSegmento(rueda.ultimaRotacion);
     obtenerPuntosRonda(codigo);
     eng::log("gavorna parada en %f, segmento %d, valor %d", static_cast<double>(rueda.ultimaRotacion), codigo,
@@ -186,34 +180,26 @@ void PantallaTablero::pararGavorna() {
         std::vector<int> conValor = tiradas;
         conValor.push_back(valorTirada);
         guardarJugada(numTirada, conValor, letrasTirada + "0");
-        mostrarOverlayValor();
+        RuedaTablero::mostrarValor(&pantalla, pantalla.tamanoVisible,
+                                   esDoblar    ? "X2"
+                                   : esDividir ? "%2"
+                                               : std::to_string(valorTirada));
     }
     giroConBoton = false;
     spriteGavorna->runAction(eng::Sequence::create(
-        eng::RotateTo::create(0.3f, ValoresGavorna::anguloSnap(codigo, datosPartida->ronda)),
-        eng::CallFunc::create(this, [this] { animarSeleccionadoValorGavorna(spriteGavorna); })));
-    runAction(eng::Sequence::create(eng::DelayTime::create(1.f),
-                                    eng::CallFunc::create(this, [this] { mostrarResultadoGavorna(this); })));
+        eng::RotateTo::create(0.3f, ValoresGavorna::anguloSnap(codigo, rondaDelTablero())),
+        eng::CallFunc::create(&pantalla, [this] { animarSeleccionadoValorGavorna(spriteGavorna); })));
+    despues(1.f, [this] { mostrarResultadoGavorna(&pantalla); });
 }
 
-void PantallaTablero::ocultarIconosComodin() {
-    for (eng::Sprite* icono : iconosComodin) {
-        if (!icono) continue;
-        icono->setVisible(false);
-        icono->setPositionY(Y_PANEL_OCULTO);
-    }
+void TableroJugador::animarSeleccionadoValorGavorna(eng::Node*) {}
+
+void TableroJugador::mostrarResultadoGavorna(eng::Node*) {
+    ocultarGavorna();
+    resultadoJugador();
 }
 
-void PantallaTablero::mostrarOverlayValor() {
-    RuedaTablero::mostrarValor(this, tamanoVisible,
-                               esDoblar    ? "X2"
-                               : esDividir ? "%2"
-                                           : std::to_string(valorTirada));
-}
-
-void PantallaTablero::animarSeleccionadoValorGavorna(eng::Node*) {}
-
-void PantallaTablero::mostrarResultadoGavorna(eng::Node*) {
+void TableroJugador::ocultarGavorna() {
     rueda.quitarAnclas();
     spriteGavorna->setVisible(false);
     btEmpujar->stopActionByTag(TAG_PULSO);
@@ -222,21 +208,18 @@ void PantallaTablero::mostrarResultadoGavorna(eng::Node*) {
         s->setPositionY(-1000);
     }
     dejamosPulsarPartida = true;
+}
 
+void TableroJugador::resultadoJugador() {
     if (valorTirada >= 1 || valorTirada == ValoresGavorna::DOBLAR || valorTirada == ValoresGavorna::DIVIDIR) {
         txtValor->setString(valorTirada >= 1                        ? std::to_string(valorTirada)
                             : valorTirada == ValoresGavorna::DOBLAR ? std::string("X 2")
                                                                     : std::string());
-        panelConsonantes->setVisible(true);
-        panelConsonantes->setPositionY(Y_PANEL_VISIBLE);
+        mostrarConsonantes();
     } else if (valorTirada == ValoresGavorna::PIERDE_TURNO || valorTirada == ValoresGavorna::BANCARROTA) {
-        if (numTirada >= 1 && numTirada <= 3) {
-            eng::Sprite* marca = marcasTirada[numTirada - 1];
-            marca->setSpriteFrame("cross.png");
-            marca->setVisible(true);
-        }
+        marcarTiradaPerdida(numTirada);
         const bool bancarrota = valorTirada == ValoresGavorna::BANCARROTA;
-        ocultarPaneles(this);
+        ocultarPaneles(&pantalla);
         if (bancarrota) {
             puntosRonda = 0;
             txtMisPuntos->setString("0");
