@@ -10,6 +10,7 @@
 #include "eng/storage/Value.h"
 #include "live/PartidaLive.h"
 #include "screens/base/Alertas.h"
+#include "screens/base/EsperaPuente.h"
 
 namespace eng {
 class Event;
@@ -30,7 +31,7 @@ public:
     static constexpr const char* PARTIDA_NUEVA = "PARTIDA_NUEVA";
     // How long the lobby waits for the Java side to answer a full-screen
     // advertisement before it takes taps again.
-    static constexpr float ESPERA_MAXIMA_PUBLI = 10.f;
+    static constexpr float ESPERA_MAXIMA_PUBLI = esperaPuente::MAXIMA;
     // Schedule key of the countdown.
     static constexpr const char* CUENTA_ATRAS = "cuentaAtras";
 

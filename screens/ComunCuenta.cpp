@@ -20,13 +20,15 @@ bool tieneCuenta(const BaseBean& respuesta) {
     return ReglasLectura::miembro(respuesta.getDocument(), "idUsuario") && respuesta.getIdUsuario() > 0;
 }
 
-bool leerCuenta(const eng::HttpResponse* response, Usuario& respuesta, const char*& aviso) {
+Lectura leerCuenta(const eng::HttpResponse* response, Usuario& respuesta, const char*& aviso) {
     try {
         Utilidades::recibirDatos(response, &respuesta, true);
-        if (tieneCuenta(respuesta)) return true;
+        if (tieneCuenta(respuesta)) return Lectura::Cuenta;
+        aviso = "ERROR_CONEXION";
+        return Lectura::SinCuenta;
     } catch (const char*) {}
     aviso = respuesta.getCorrecto() ? "ERROR_CONEXION" : respuesta.getMensaje();
-    return false;
+    return Lectura::Fallo;
 }
 
 std::string peticionCuenta(const std::string& nombre, const std::string& pass, const std::string* mail,

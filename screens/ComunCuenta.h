@@ -30,10 +30,21 @@ eng::Label* etiqueta(eng::Node* padre, const std::string& clave, float tamano, e
 // The account an accepted log-in reply names. A reply without a positive user
 // id names none: storing it would leave the player signed in to nothing.
 bool tieneCuenta(const BaseBean& respuesta);
-// Reads the reply of a log-in or account request into `respuesta`. True when
-// it names an account; otherwise `aviso` holds the alert's text: the
-// server's message for a refusal, "ERROR_CONEXION" for anything else.
-bool leerCuenta(const eng::HttpResponse* response, Usuario& respuesta, const char*& aviso);
+
+// What the reply of a log-in or account request came to.
+enum class Lectura {
+    // It names an account.
+    Cuenta,
+    // Refused, or lost on the way: the request may go again.
+    Fallo,
+    // Accepted, but naming no account. Sending it again would make the
+    // server open one more account each time: the player is told at once.
+    SinCuenta,
+};
+// Reads the reply of a log-in or account request into `respuesta`. Unless it
+// names an account, `aviso` holds the alert's text: the server's message for
+// a refusal, "ERROR_CONEXION" for anything else.
+Lectura leerCuenta(const eng::HttpResponse* response, Usuario& respuesta, const char*& aviso);
 
 // The body of a log-in or sign-up request of the account `nombre` / `pass`
 // (and `mail`, when given) from this device.

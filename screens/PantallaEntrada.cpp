@@ -39,11 +39,6 @@ eng::Scene* PantallaEntrada::createScene() { return PantallaBase::crearEscena<Pa
 
 PantallaEntrada* PantallaEntrada::create() { return eng::createAutoreleased<PantallaEntrada>(); }
 
-PantallaEntrada::~PantallaEntrada() {
-    // The Java side's answer can no longer reach this screen.
-    if (esperandoFB) Constantes::LOGANDO_FB = false;
-}
-
 bool PantallaEntrada::init() {
     PantallaBase::init();
     Utilidades::trackGoogleAnalytics("PantallaEntrada");
@@ -95,6 +90,9 @@ void PantallaEntrada::ponerFila(const char* nombre, float y, const char* icono, 
 }
 
 bool PantallaEntrada::tocarFila(eng::Touch* touch, eng::Event* event) {
+    // While a request or the social log-in is out, or a dialog shows, a row
+    // would send a second request or drop the answer of the first.
+    if (hayPopup || hayCargando) return false;
     eng::Node* fila = event->getCurrentTarget();
     if (!fila || !fila->hitTest(touch->getLocation())) return false;
     Sonidos::sonarPulsarBoton();
@@ -125,7 +123,12 @@ void PantallaEntrada::recibirLoginInvitado(eng::HttpClient*, const eng::HttpResp
     ocultarCargando();
     auto respuesta = eng::RefPtr<Usuario>::adopt(new Usuario());
     const char* aviso = nullptr;
-    if (!cuenta::leerCuenta(response, *respuesta, aviso)) {
+    const cuenta::Lectura lectura = cuenta::leerCuenta(response, *respuesta, aviso);
+    if (lectura == cuenta::Lectura::SinCuenta) {
+        mostrarAlerta(aviso, "", "");
+        return;
+    }
+    if (lectura == cuenta::Lectura::Fallo) {
         reenviarOAvisar(cuenta::MAX_REENVIOS, peticionInvitado(), this,
                         &PantallaEntrada::recibirLoginInvitado, aviso);
         return;
@@ -151,18 +154,13 @@ void PantallaEntrada::loginFB() {
     piezas::puente().addHandler(
         GRUPO_FB, "loginFBError", this,
         [this](eng::Ref* nodo, const eng::Value& valor) { loginFBError(nodo, valor); });
+    esperarRespuestaFB(TAG_ESPERA_LOGIN_FB, "loginFB", GRUPO_FB, [this] { terminarLoginFB(GRUPO_FB); });
     piezas::puente().send("loginFB");
-}
-
-void PantallaEntrada::terminarLoginFB() {
-    piezas::puente().removeGroup(GRUPO_FB, this);
-    Constantes::LOGANDO_FB = false;
-    esperandoFB = false;
 }
 
 void PantallaEntrada::loginFBCompleto(eng::Ref* nodo, const eng::Value& valor) {
     eng::log("PantallaEntrada::loginFBCompleto");
-    terminarLoginFB();
+    terminarLoginFB(GRUPO_FB);
     const std::string idFB =
         valor.getType() == eng::Value::Type::Map ? textoDeMapa(valor.asValueMap(), "idFB") : std::string();
     // Without the social id there is no account to ask the server for (and
@@ -192,7 +190,7 @@ void PantallaEntrada::loginFBCompleto(eng::Ref* nodo, const eng::Value& valor) {
 void PantallaEntrada::loginFBError(eng::Ref*, const eng::Value&) {
     ocultarCargando();
     mostrarAlerta(Utilidades::obtenerCadenaIdioma("error_fb").c_str(), "", "");
-    terminarLoginFB();
+    terminarLoginFB(GRUPO_FB);
 }
 
 void PantallaEntrada::recivirLoginFBCompleto(eng::HttpClient*, const eng::HttpResponse* response) {

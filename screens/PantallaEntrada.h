@@ -18,7 +18,6 @@ public:
 
     static eng::Scene* createScene();
     static PantallaEntrada* create();
-    ~PantallaEntrada() override;
     bool init() override;
 
     void recibirLoginInvitado(eng::HttpClient* client, const eng::HttpResponse* response);
@@ -42,9 +41,4 @@ private:
     void ponerFila(const char* nombre, float y, const char* icono, const char* clave, float yTexto);
     bool tocarFila(eng::Touch* touch, eng::Event* event);
     void pedirInvitado();
-    void terminarLoginFB();
-
-    // Set while this screen's social log-in waits for the Java side, so that
-    // leaving the screen meanwhile does not leave the log-in flag up for good.
-    bool esperandoFB = false;
 };

@@ -50,15 +50,16 @@ protected:
     // open dialog closes with code 1.
     void ponerTeclaAtras(Pantalla destino);
     void mostrarCampos(bool visibles);
-    // A log-in or account reply naming no account: the request `texto` goes
-    // again, silently, up to the limit; past it the boxes hide under the
-    // alert of `aviso`.
+    // A log-in or account reply naming no account (`lectura`): a refused or
+    // lost request `texto` goes again, silently, up to the limit; past it, or
+    // at once for an accepted reply, the boxes hide under the alert of `aviso`.
     template <class T>
-    void reenviarCuenta(const std::string& texto, T* pantalla,
+    void reenviarCuenta(cuenta::Lectura lectura, const std::string& texto, T* pantalla,
                         void (T::*metodo)(eng::HttpClient*, const eng::HttpResponse*), const char* aviso) {
-        if (reintentos >= cuenta::MAX_REENVIOS) {
+        if (lectura == cuenta::Lectura::SinCuenta || reintentos >= cuenta::MAX_REENVIOS) {
             ocultarCargando();
-            mostrarCampos(false);
+            avisar(aviso);
+            return;
         }
         reenviarOAvisar(cuenta::MAX_REENVIOS, texto, pantalla, metodo, aviso);
     }

@@ -70,8 +70,9 @@ void PantallaLogin::entrar() {
 void PantallaLogin::recibirLogin(eng::HttpClient*, const eng::HttpResponse* response) {
     auto respuesta = eng::RefPtr<Usuario>::adopt(new Usuario());
     const char* aviso = nullptr;
-    if (!cuenta::leerCuenta(response, *respuesta, aviso)) {
-        reenviarCuenta(peticionLogin(), this, &PantallaLogin::recibirLogin, aviso);
+    const cuenta::Lectura lectura = cuenta::leerCuenta(response, *respuesta, aviso);
+    if (lectura != cuenta::Lectura::Cuenta) {
+        reenviarCuenta(lectura, peticionLogin(), this, &PantallaLogin::recibirLogin, aviso);
         return;
     }
     ocultarCargando();

@@ -93,8 +93,10 @@ void PantallaNuevoUsuario::crear() {
 void PantallaNuevoUsuario::recibirNuevoUsuario(eng::HttpClient*, const eng::HttpResponse* response) {
     auto respuesta = eng::RefPtr<Usuario>::adopt(new Usuario());
     const char* aviso = nullptr;
-    if (!cuenta::leerCuenta(response, *respuesta, aviso)) {
-        reenviarCuenta(peticionNuevoUsuario(), this, &PantallaNuevoUsuario::recibirNuevoUsuario, aviso);
+    const cuenta::Lectura lectura = cuenta::leerCuenta(response, *respuesta, aviso);
+    if (lectura != cuenta::Lectura::Cuenta) {
+        reenviarCuenta(lectura, peticionNuevoUsuario(), this, &PantallaNuevoUsuario::recibirNuevoUsuario,
+                       aviso);
         return;
     }
     ocultarCargando();

@@ -130,6 +130,9 @@ void PantallaPartida::recibirDatosPartida(eng::HttpClient*, const eng::HttpRespo
     try {
         if (!Utilidades::recibirDatos(response, respuesta.get(), true)) return;
         eng::RefPtr<DatosPartida> nueva = Partidas::getDatosListas(respuesta->getDocument());
+        // No reply says where the screen came from: the refreshed game goes
+        // back where the shown one would have.
+        if (partida) nueva->volverTerminadas = partida->volverTerminadas;
         removeAllChildrenWithCleanup(true);
         // Whatever was shown went with the children.
         hayPopup = false;

@@ -6,6 +6,7 @@
 #include "eng/base/Ref.h"
 #include "eng/storage/Value.h"
 #include "screens/base/Alertas.h"
+#include "screens/base/EsperaPuente.h"
 
 namespace eng {
 class Scene;
@@ -23,7 +24,7 @@ public:
     static constexpr int MAX_REINTENTOS = 21;
     // How long the screen waits for the Java side to answer a full-screen
     // advertisement before it takes taps again.
-    static constexpr float ESPERA_MAXIMA_PUBLI = 10.f;
+    static constexpr float ESPERA_MAXIMA_PUBLI = esperaPuente::MAXIMA;
 
     static eng::Scene* createScene(DatosPartida* partida);
     static eng::Scene* createScene(const std::string& idPartida);

@@ -9,6 +9,7 @@
 #include "eng/storage/Value.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/Alertas.h"
+#include "screens/base/EsperaPuente.h"
 
 namespace eng {
 class Event;
@@ -46,7 +47,7 @@ public:
     static constexpr int MAX_REINTENTOS = 20;
     // How long the screen waits for the Java side to answer a full-screen
     // advertisement before it takes taps again (seconds of running app).
-    static constexpr float ESPERA_MAXIMA_PUBLI = 10.f;
+    static constexpr float ESPERA_MAXIMA_PUBLI = esperaPuente::MAXIMA;
 
     static eng::Scene* createScene();
     static PantallaPrincipal* create();

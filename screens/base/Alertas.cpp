@@ -39,7 +39,10 @@ void abrirEnlace(const char* url) { eng::Context::current().get<eng::Device>().o
 Alertas::Alertas() = default;
 
 // Retained entries and row buttons are released by their owning handles.
-Alertas::~Alertas() = default;
+Alertas::~Alertas() {
+    // The Java side's answer can no longer reach this screen.
+    if (esperandoFB) Constantes::LOGANDO_FB = false;
+}
 
 // editBoxReturn is the chat's (AlertasChat.cpp).
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,13 @@ public:
     static constexpr const char* FUENTE = "Arial Rounded MT Bold.ttf";
     // Action tag of a close in progress (on a dialog's panel or an overlay).
     static constexpr int TAG_CIERRE = 2718;
+    // Action tags of the bounded waits for the Java side's answers
+    // (EsperaPuente.h): the social log-in, a share, the social friends and
+    // the invitable friends.
+    static constexpr int TAG_ESPERA_LOGIN_FB = 2731;
+    static constexpr int TAG_ESPERA_COMPARTIR = 2732;
+    static constexpr int TAG_ESPERA_AMIGOS_FB = 2733;
+    static constexpr int TAG_ESPERA_INVITABLES = 2734;
 
     Alertas();
     ~Alertas() override;
@@ -217,6 +225,9 @@ public:
     bool hayPopupAjustesError = false;
     bool hayPopupMeMolesta = false;
     bool abrirAmigosFBTrasLogin = false;
+    // Set while this screen's social log-in waits for the Java side, so that
+    // leaving the screen meanwhile does not leave the log-in flag up for good.
+    bool esperandoFB = false;
 
     NodoDialogo<eng::LayerColor> fondoAlerta;
     NodoDialogo<eng::Layer> panelAlerta;
@@ -274,6 +285,12 @@ protected:
     // Sprite of a sheet frame, or the file of that name; nullptr when neither exists.
     eng::Sprite* ponerImagenDePlist(eng::Node* padre, const std::string& nombre, eng::Vec2 posicion);
     void mostrarCamposAjustes(bool visibles);
+    // Bounds the wait `tag` for the Java side's answer to the social ask
+    // `que`, whose handlers are in `grupo`. Past it the group goes, `ademas`
+    // runs and the screen comes back with the social network's failure alert.
+    void esperarRespuestaFB(int tag, const char* que, const char* grupo, std::function<void()> ademas = {});
+    // The social log-in whose handlers are in `grupo` is over, one way or another.
+    void terminarLoginFB(const char* grupo);
 
 private:
     bool tocarBoton(eng::Touch* touch, eng::Event* event);

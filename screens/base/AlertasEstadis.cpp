@@ -208,11 +208,9 @@ void Alertas::recibirRanking(eng::HttpClient*, const eng::HttpResponse* response
     eng::ui::ListView* lista = piezas::lista(panel, {480, 455}, {0, 70}, "listaRanking");
     const int filas = ranking->countListaNombres();
     for (int i = 0; i < filas; ++i) {
-        eng::ui::Button* fila = eng::ui::Button::create("sec_listados.png", "sec_listados.png");
+        // A list row like every other: it does not grow when pressed.
+        eng::ui::Button* fila = piezas::filaLista(lista);
         if (!fila) continue;
-        fila->setName("fila");
-        fila->setPosition(240, 0);
-        lista->pushBackItem(fila);
         texto(fila, std::to_string(i + 1), 28, {55, 25}, piezas::izquierdaNegro({60, 60}));
         texto(fila, " " + piezas::textoDeLista(*ranking, "listaNombres", i), 28, {220, 25},
               piezas::izquierdaNegro({300, 60}));

@@ -1,5 +1,7 @@
 // Linking the account to the social network through the Java side, and
 // sharing a capture of the screen there.
+#include <utility>
+
 #include "core/BDLocal.h"
 #include "core/Constantes.h"
 #include "core/HacerPeticion.h"
@@ -15,6 +17,7 @@
 #include "eng/render/ScreenCapture.h"
 #include "eng/scene/Director.h"
 #include "screens/base/Alertas.h"
+#include "screens/base/EsperaPuente.h"
 #include "screens/base/Piezas.h"
 
 namespace {
@@ -28,24 +31,42 @@ eng::Sequence* esperarYQuitar(float segundos) {
 
 } // namespace
 
+void Alertas::esperarRespuestaFB(int tag, const char* que, const char* grupo, std::function<void()> ademas) {
+    esperaPuente::empezar(*this, tag, que, [this, grupo, ademas = std::move(ademas)] {
+        // A late answer finds nobody waiting for it.
+        piezas::puente().removeGroup(grupo, this);
+        if (ademas) ademas();
+        ocultarCargando();
+        mostrarAlerta("error_fb", "", "");
+    });
+}
+
 // --- log-in
+
+void Alertas::terminarLoginFB(const char* grupo) {
+    esperaPuente::terminar(*this, TAG_ESPERA_LOGIN_FB);
+    piezas::puente().removeGroup(grupo, this);
+    Constantes::LOGANDO_FB = false;
+    esperandoFB = false;
+}
 
 void Alertas::loginFB() {
     mostrarCargando();
     Constantes::LOGANDO_FB = true;
+    esperandoFB = true;
     piezas::puente().addHandler(
         kGrupoLogin, "loginFBCompleto", this,
         [this](eng::Ref* nodo, const eng::Value& valor) { loginFBCompleto(nodo, valor); });
     piezas::puente().addHandler(
         kGrupoLogin, "loginFBError", this,
         [this](eng::Ref* nodo, const eng::Value& valor) { loginFBError(nodo, valor); });
+    esperarRespuestaFB(TAG_ESPERA_LOGIN_FB, "loginFB", kGrupoLogin, [this] { terminarLoginFB(kGrupoLogin); });
     piezas::puente().send("loginFB");
 }
 
 void Alertas::loginFBCompleto(eng::Ref*, const eng::Value& valor) {
     eng::log("Alertas::loginFBCompleto");
-    piezas::puente().removeGroup(kGrupoLogin, this);
-    Constantes::LOGANDO_FB = false;
+    terminarLoginFB(kGrupoLogin);
     if (valor.getType() != eng::Value::Type::Map) {
         // Nothing to link: give the screen back rather than leave it covered.
         ocultarCargando();
@@ -67,8 +88,7 @@ void Alertas::loginFBCompleto(eng::Ref*, const eng::Value& valor) {
 void Alertas::loginFBError(eng::Ref*, const eng::Value&) {
     ocultarCargando();
     mostrarAlerta("error_fb", "", "");
-    piezas::puente().removeGroup(kGrupoLogin, this);
-    Constantes::LOGANDO_FB = false;
+    terminarLoginFB(kGrupoLogin);
 }
 
 void Alertas::recivirLoginFBCompleto(eng::HttpClient*, const eng::HttpResponse* response) {
@@ -130,11 +150,14 @@ void Alertas::capturaCompartir(bool ok, const std::string&) {
     piezas::puente().addHandler(
         kGrupoCompartir, "compartidoCorrecto", this,
         [this](eng::Ref* nodo, const eng::Value& valor) { compartidoCorrecto(nodo, valor); });
+    esperarRespuestaFB(TAG_ESPERA_COMPARTIR, "compartirFBcaptura", kGrupoCompartir,
+                       [] { PublicidadAdmob::ponerVisibleBanner(); });
     piezas::puente().send("compartirFBcaptura", eng::Value(std::move(mensaje)));
     Utilidades::trackGoogleAnalytics("COMPARTIR FB");
 }
 
 void Alertas::compartidoCorrecto(eng::Ref*, const eng::Value& valor) {
+    esperaPuente::terminar(*this, TAG_ESPERA_COMPARTIR);
     if (valor.isNull()) {
         // No social session: log in, and the share goes on after it.
         abrirAmigosFBTrasLogin = false;

@@ -10,6 +10,7 @@
 #include "eng/ui/Button.h"
 #include "eng/ui/CheckBox.h"
 #include "screens/base/Alertas.h"
+#include "screens/base/EsperaPuente.h"
 #include "screens/base/Piezas.h"
 
 namespace {
@@ -23,10 +24,12 @@ void Alertas::mostrarAlertaInvitarAmigos() {
     piezas::puente().addHandler(
         "invitablesFBSelectors", "invitablesFB", this,
         [this](eng::Ref* nodo, const eng::Value& valor) { recibirListaAmigosInvitables(nodo, valor); });
+    esperarRespuestaFB(TAG_ESPERA_INVITABLES, "invitablesFB", "invitablesFBSelectors");
     piezas::puente().send("invitablesFB");
 }
 
 void Alertas::recibirListaAmigosInvitables(eng::Ref*, const eng::Value& valor) {
+    esperaPuente::terminar(*this, TAG_ESPERA_INVITABLES);
     ocultarCargando();
     if (valor.getType() != eng::Value::Type::Map) return;
     if (hayPopup) return;

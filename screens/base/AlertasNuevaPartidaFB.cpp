@@ -12,6 +12,7 @@
 #include "eng/bridge/Bridge.h"
 #include "eng/ui/Button.h"
 #include "screens/base/Alertas.h"
+#include "screens/base/EsperaPuente.h"
 #include "screens/base/Piezas.h"
 
 void Alertas::mostrarAlertaAmigosFBNuevaPartida() {
@@ -26,10 +27,12 @@ void Alertas::mostrarAlertaAmigosFBNuevaPartida() {
     piezas::puente().addHandler(
         "AmigosSelectors", "getAmigosFB", this,
         [this](eng::Ref* nodo, const eng::Value& valor) { recibirListaAmigosFBNuevaPartida(nodo, valor); });
+    esperarRespuestaFB(TAG_ESPERA_AMIGOS_FB, "amigosFB", "AmigosSelectors");
     piezas::puente().send("amigosFB");
 }
 
 void Alertas::recibirListaAmigosFBNuevaPartida(eng::Ref*, const eng::Value& valor) {
+    esperaPuente::terminar(*this, TAG_ESPERA_AMIGOS_FB);
     ocultarCargando();
     if (valor.isNull()) {
         // No social session on the Java side: log in, then come back here.

@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "eng/action/CompositeActions.h"
-#include "eng/action/InstantActions.h"
 #include "eng/base/Log.h"
 #include "screens/base/Alertas.h"
+#include "screens/base/EsperaPuente.h"
 #include "screens/base/Piezas.h"
 
 namespace publicidad {
@@ -20,22 +19,19 @@ void mostrar(Alertas& pantalla, const Espera& espera, const std::string& orden, 
     puente.addHandler(espera.grupo, "publicidadNoCargada", &pantalla, std::move(alNoCargar));
     eng::log("mostramos publicidad");
     puente.send("mostrarPublicidadCompleta", eng::ValueMap{{"ordenPublicidad", orden}});
-    pantalla.stopActionByTag(espera.tag);
     Alertas* objetivo = &pantalla;
     bool* pulsar = &puedePulsar;
-    auto* accion = eng::Sequence::create(eng::DelayTime::create(espera.maxima),
-                                         eng::CallFunc::create(objetivo, [objetivo, pulsar] {
-                                             eng::log("publicidad sin respuesta");
-                                             objetivo->ocultarCargando();
-                                             *pulsar = true;
-                                         }));
-    accion->setTag(espera.tag);
-    pantalla.runAction(accion);
+    esperaPuente::empezar(
+        pantalla, espera.tag, "publicidad",
+        [objetivo, pulsar] {
+            objetivo->ocultarCargando();
+            *pulsar = true;
+        },
+        espera.maxima);
 }
 
 bool terminar(Alertas& pantalla, const Espera& espera, const char* selector) {
-    const bool esperando = pantalla.getActionByTag(espera.tag) != nullptr;
-    pantalla.stopActionByTag(espera.tag);
+    const bool esperando = esperaPuente::terminar(pantalla, espera.tag);
     eng::log("%s", selector);
     piezas::puente().removeGroup(espera.grupo, &pantalla);
     return esperando;

@@ -127,6 +127,24 @@ TEST(CuentaAlta, AFailureIsResentTwentyTimesThenAlerts) {
     EXPECT_FALSE(a.hayDialogo());
 }
 
+TEST(CuentaAlta, AnAcceptedReplyWithoutAUserIdAlertsOnceAndSendsNothingMore) {
+    Alta a;
+    ASSERT_TRUE(a.rellenar("ana", "clave", "clave", ""));
+    ASSERT_TRUE(a.h.tap("btJugar"));
+    // Sending it again would register the account once more.
+    ASSERT_TRUE(a.responder(R"({"correcto":"true","idUsuario":0,"token":"T31"})"));
+    EXPECT_EQ(a.peticiones(), 1u);
+    EXPECT_EQ(a.h.http().pendingCount(), 0u);
+    EXPECT_FALSE(a.cargando());
+    EXPECT_NE(a.h.findByText(a.texto("ERROR_CONEXION")), nullptr);
+    EXPECT_TRUE(a.camposVisibles(false));
+    EXPECT_EQ(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO), -1);
+    EXPECT_EQ(BDLocal::getStringForKey(BDLocal::BD_LOCAL_TOKEN), "");
+    ASSERT_TRUE(a.aceptarAlerta());
+    EXPECT_TRUE(a.camposVisibles(true));
+    EXPECT_TRUE(a.muestra(Pantalla::NuevoUsuario));
+}
+
 TEST(CuentaAlta, TheBackIconAndKeyLeadToTheEntryScreen) {
     for (bool conTecla : {false, true}) {
         SCOPED_TRACE(conTecla);

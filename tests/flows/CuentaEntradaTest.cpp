@@ -11,6 +11,7 @@
 #include "eng/net/FakeHttpTransport.h"
 #include "eng/scene/Director.h"
 #include "screens/PantallaEntrada.h"
+#include "screens/base/EsperaPuente.h"
 #include "tests/flows/CuentaPrueba.h"
 
 namespace {
@@ -124,18 +125,26 @@ TEST(CuentaEntrada, AGuestRequestIsResentTwentyTimesThenTheAlertShowsTheServersM
     EXPECT_NE(e.h.findByText(e.texto("ERROR_CONEXION")), nullptr);
 }
 
-TEST(CuentaEntrada, AnAcceptedReplyWithoutAUserIdStoresNoAccount) {
+TEST(CuentaEntrada, AnAcceptedReplyWithoutAUserIdAlertsOnceAndSendsNothingMore) {
     for (const char* respuesta : {R"({"correcto":"true","nombre":"X","token":"T"})",
                                   R"({"correcto":"true","idUsuario":0,"nombre":"X","token":"T"})"}) {
         SCOPED_TRACE(respuesta);
         Entrada e;
         ASSERT_TRUE(e.h.tap("filaInvitado"));
-        for (int vez = 0; vez < 21; ++vez) ASSERT_TRUE(e.responder(respuesta));
+        // Each resend would have the server open one more guest account.
+        ASSERT_TRUE(e.responder(respuesta));
+        EXPECT_EQ(e.peticiones(), 1u);
         EXPECT_EQ(e.h.http().pendingCount(), 0u);
+        EXPECT_FALSE(e.cargando());
         EXPECT_NE(e.h.findByText(e.texto("ERROR_CONEXION")), nullptr);
         EXPECT_EQ(e.visitasPrincipal, 0);
         EXPECT_EQ(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO), 0);
         EXPECT_EQ(BDLocal::getStringForKey(BDLocal::BD_LOCAL_TOKEN), "");
+
+        // The player may try again.
+        ASSERT_TRUE(e.aceptarAlerta());
+        ASSERT_TRUE(e.h.tap("filaInvitado"));
+        EXPECT_EQ(e.pendiente(), kCuerpoInvitado);
     }
 }
 
@@ -244,20 +253,64 @@ TEST(CuentaEntrada, ASocialLogInThatGivesNoAccountEndsWithTheErrorAlert) {
     }
 }
 
-TEST(CuentaEntrada, LeavingWhileTheJavaSideWorksClearsTheLogInFlag) {
+TEST(CuentaEntrada, TheRowsIgnoreTapsWhileARequestOrADialogIsUp) {
+    {
+        SCOPED_TRACE("dos toques en invitado");
+        Entrada e;
+        ASSERT_TRUE(e.h.tap("filaInvitado"));
+        ASSERT_TRUE(e.h.tap("filaInvitado"));
+        EXPECT_EQ(e.peticiones(), 1u);
+    }
+    {
+        SCOPED_TRACE("acceder con el invitado en camino");
+        Entrada e;
+        ASSERT_TRUE(e.h.tap("filaInvitado"));
+        ASSERT_TRUE(e.h.tap("filaAcceder"));
+        e.h.frame();
+        ASSERT_TRUE(e.muestra(Pantalla::Entrada));
+        // The account the server made is stored, not lost with the screen.
+        ASSERT_TRUE(e.responder(R"({"correcto":"true","idUsuario":"7","nombre":"Invitado7","token":"T1"})"));
+        e.h.frame();
+        EXPECT_EQ(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO), 7);
+        EXPECT_TRUE(e.muestra(Pantalla::Principal));
+    }
+    {
+        SCOPED_TRACE("la red social bajo el aviso de fallo");
+        Entrada e;
+        ASSERT_TRUE(e.h.tap("filaFB"));
+        e.h.javaSide().reply("loginFBError", Value());
+        e.h.frame();
+        ASSERT_TRUE(e.hayDialogo());
+        ASSERT_TRUE(e.h.tap("filaFB"));
+        ASSERT_TRUE(e.h.tap("filaInvitado"));
+        EXPECT_EQ(e.h.javaSide().count("loginFB"), 1u);
+        EXPECT_FALSE(e.logandoFB());
+        EXPECT_EQ(e.peticiones(), 0u);
+        // Once the alert is accepted the rows answer again.
+        ASSERT_TRUE(e.aceptarAlerta());
+        ASSERT_TRUE(e.h.tap("filaFB"));
+        EXPECT_EQ(e.h.javaSide().count("loginFB"), 2u);
+    }
+}
+
+TEST(CuentaEntrada, AJavaSideThatNeverAnswersTheLogInGivesTheScreenBack) {
     Entrada e;
     ASSERT_TRUE(e.h.tap("filaFB"));
-    ASSERT_TRUE(e.logandoFB());
-    // The rows still answer under the loading indicator.
-    ASSERT_TRUE(e.h.tap("filaAcceder"));
-    e.h.frame();
-    ASSERT_TRUE(e.muestra(Pantalla::Login));
+    e.h.advance(esperaPuente::MAXIMA - 0.1);
+    EXPECT_TRUE(e.cargando());
+    EXPECT_TRUE(e.logandoFB());
+    e.h.advance(0.1);
+    EXPECT_FALSE(e.cargando());
     EXPECT_FALSE(e.logandoFB());
+    EXPECT_NE(e.h.findByText(e.texto("error_fb")), nullptr);
 
+    // A late answer finds nobody waiting for it.
     e.h.javaSide().reply("loginFBCompleto", Value(ValueMap{{"idFB", Value("fb1")}}));
     e.h.frame();
     EXPECT_EQ(e.peticiones(), 0u);
-    EXPECT_TRUE(e.muestra(Pantalla::Login));
+    ASSERT_TRUE(e.aceptarAlerta());
+    ASSERT_TRUE(e.h.tap("filaInvitado"));
+    EXPECT_EQ(e.pendiente(), kCuerpoInvitado);
 }
 
 TEST(CuentaEntrada, TheBackKeyEndsTheGameWhateverIsShown) {

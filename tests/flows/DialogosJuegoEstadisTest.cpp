@@ -131,6 +131,23 @@ TEST(DialogosEstadis, ElRankingMuestraPosicionTotalYValoresConPuntosDeMiles) {
     }
 }
 
+TEST(DialogosEstadis, UnaFilaDelRankingNoCreceAlPulsarla) {
+    EscenaJuego e;
+    e.pantalla->tipoRanking = 1;
+    e.pantalla->ocultarAlerta(nullptr, 17);
+    ASSERT_TRUE(e.responder("obtener_estadis_top_ganadas", correcto(R"("listaNombres":["bea"])")));
+    auto* lista = dynamic_cast<eng::ui::ListView*>(e.nodo("listaRanking"));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->getItemCount(), 1);
+    eng::Node* fila = lista->getItem(0);
+    const eng::Vec2 centro = e.h.centreOf(fila);
+    e.h.touchDown(centro);
+    e.h.frame();
+    EXPECT_FLOAT_EQ(fila->getScale(), 1.f);
+    e.h.touchUp(centro);
+    EXPECT_FLOAT_EQ(fila->getScale(), 1.f);
+}
+
 TEST(DialogosEstadis, UnRankingRechazadoMuestraElMensaje) {
     EscenaJuego e;
     e.pantalla->tipoRanking = 3;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "core/BDLocal.h"
 #include "core/Constantes.h"
@@ -10,6 +12,7 @@
 #include "eng/net/FakeHttpTransport.h"
 #include "eng/ui/CheckBox.h"
 #include "eng/ui/ListView.h"
+#include "screens/base/EsperaPuente.h"
 #include "tests/flows/DialogosJuegoPrueba.h"
 
 namespace {
@@ -163,6 +166,76 @@ TEST(DialogosFB, UnaCapturaFallidaDevuelveElAnuncioYNoMandaNada) {
     EXPECT_EQ(e.h.javaSide().count("ponerVisibleBanner"), 1u);
     EXPECT_TRUE(e.h.logs().contains("Capture screen failed."));
     EXPECT_FALSE(e.pantalla->hayCargando);
+}
+
+TEST(DialogosFB, UnLadoJavaQueNoContestaDevuelveLaPantallaConElAviso) {
+    const struct {
+        const char* mensaje;
+        const char* respuesta; // the selector of the answer that never came
+        std::function<void(EscenaJuego&)> pedir;
+    } casos[] = {
+        {"loginFB", "loginFBCompleto", [](EscenaJuego& e) { e.pantalla->loginFB(); }},
+        {"compartirFBcaptura", "compartidoCorrecto",
+         [](EscenaJuego& e) {
+             e.pantalla->capturarParaCompartir();
+             ASSERT_TRUE(
+                 e.h.advanceUntil([&] { return e.h.javaSide().count("compartirFBcaptura") == 1; }, 1.0));
+         }},
+        {"amigosFB", "getAmigosFB",
+         [](EscenaJuego& e) {
+             e.pantalla->mostrarAlertaNuevaPartida();
+             e.h.frame();
+             ASSERT_TRUE(e.h.tap("btAmigosFB"));
+             ASSERT_TRUE(e.h.advanceUntil([&] { return e.h.javaSide().count("amigosFB") == 1; }, 1.0));
+         }},
+        {"invitablesFB", "invitablesFB", [](EscenaJuego& e) { e.pantalla->mostrarAlertaInvitarAmigos(); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mensaje);
+        FinLogin fin;
+        EscenaJuego e;
+        BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB,
+                                 caso.mensaje == std::string("loginFB") ? "" : "fb900");
+        caso.pedir(e);
+        ASSERT_EQ(e.h.javaSide().count(caso.mensaje), 1u);
+        const double enviado = e.h.elapsedSeconds();
+        const std::size_t banners = e.h.javaSide().count("ponerVisibleBanner");
+
+        ASSERT_TRUE(e.h.advanceUntil([&] { return !e.pantalla->hayCargando; }, esperaPuente::MAXIMA + 1));
+        EXPECT_NEAR(e.h.elapsedSeconds() - enviado, esperaPuente::MAXIMA, 0.02);
+        EXPECT_FALSE(Constantes::LOGANDO_FB);
+        EXPECT_NE(e.h.findByText(e.texto("error_fb")), nullptr);
+        // The banner a share took away comes back with the screen.
+        EXPECT_EQ(e.h.javaSide().count("ponerVisibleBanner"),
+                  banners + (caso.respuesta == std::string("compartidoCorrecto") ? 1 : 0));
+
+        // A late answer finds nobody waiting for it.
+        e.puente(caso.respuesta, amigosFB({"a1"}));
+        EXPECT_EQ(e.h.http().count(), 0u);
+        EXPECT_FALSE(e.pantalla->hayCargando);
+        EXPECT_EQ(e.nodo("listaUsuarios"), nullptr);
+        EXPECT_EQ(e.nodo("avisoCompartido"), nullptr);
+
+        // Accepting the alert gives the screen back.
+        ASSERT_TRUE(e.h.tap("btVolver"));
+        e.h.advance(0.3);
+        ASSERT_TRUE(e.h.tap("fondoPantalla"));
+        EXPECT_EQ(e.pantalla->toquesPantalla, 1);
+    }
+}
+
+TEST(DialogosFB, UnaRespuestaATiempoParaLaEspera) {
+    FinLogin fin;
+    EscenaJuego e;
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, "fb900");
+    e.pantalla->mostrarAlertaInvitarAmigos();
+    e.h.advance(esperaPuente::MAXIMA - 1);
+    e.puente("invitablesFB", amigosFB({"a1"}));
+    ASSERT_NE(e.nodo("listaUsuarios"), nullptr);
+    e.h.advance(2);
+    // The list stays, with no alert over it.
+    EXPECT_NE(e.nodo("listaUsuarios"), nullptr);
+    EXPECT_EQ(e.h.findByText(e.texto("error_fb")), nullptr);
 }
 
 // The invitation dialog with friends a, b and c.

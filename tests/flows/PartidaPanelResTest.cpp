@@ -1,9 +1,11 @@
 // The solved panel shown before the next round, and the rematch question after the last.
 #include <gtest/gtest.h>
 
+#include "core/Constantes.h"
 #include "core/Partidas.h"
 #include "core/Utilidades.h"
 #include "eng/audio/RecordingAudioBackend.h"
+#include "eng/bridge/FakeJavaSide.h"
 #include "eng/net/FakeHttpTransport.h"
 #include "screens/PantallaPanelRes.h"
 #include "tests/flows/PartidaPrueba.h"
@@ -177,6 +179,18 @@ TEST(PantallaPanelRes, AtrasVuelveALaPartidaAunqueHayaAlgoEnPantalla) {
     ASSERT_TRUE(e.h.tap("btAtras"));
     e.h.frame();
     EXPECT_TRUE(e.en(Pantalla::Principal));
+}
+
+TEST(PantallaPanelRes, SalirConElLoginDeLaRedEnCursoLoDaPorTerminado) {
+    PanelRes e(ronda(2));
+    ASSERT_TRUE(e.h.tap("btCompartir"));
+    ASSERT_EQ(e.h.javaSide().count("loginFB"), 1u);
+    ASSERT_TRUE(Constantes::LOGANDO_FB);
+    // The back key leaves whatever is shown; the answer can reach no one then.
+    e.h.pressBack();
+    e.h.frame();
+    ASSERT_NE(e.h.find("btAmigo"), nullptr); // the game screen
+    EXPECT_FALSE(Constantes::LOGANDO_FB);
 }
 
 } // namespace

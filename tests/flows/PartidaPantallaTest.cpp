@@ -218,6 +218,26 @@ TEST(PantallaPartida, AtrasVuelveALaListaDeLaQueVino) {
     }
 }
 
+TEST(PantallaPartida, RefrescadaVuelveTambienALasTerminadas) {
+    for (bool conTecla : {false, true}) {
+        SCOPED_TRACE(conTecla ? "tecla atras" : "icono atras");
+        Partida e;
+        e.datos->volverTerminadas = true;
+        ASSERT_TRUE(e.h.tap("btRefrescar"));
+        JuegoJson j;
+        j.tuturno = 0;
+        e.responder("info_partida", j.respuesta());
+        ASSERT_TRUE(e.muestra(e.texto("le_toca_jugar")));
+        if (conTecla)
+            e.h.pressBack();
+        else
+            ASSERT_TRUE(e.h.tap("btAtras"));
+        e.h.frame();
+        EXPECT_NE(e.h.find("botonPapelera"), nullptr);
+        EXPECT_FALSE(e.en(Pantalla::Principal));
+    }
+}
+
 TEST(PantallaPartida, AniadirAmigoYSonido) {
     Partida e;
     ASSERT_TRUE(e.h.tap("btAmigo"));
