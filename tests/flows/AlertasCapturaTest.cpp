@@ -1,11 +1,17 @@
-// Pictures of the dialogs over a screen, drawn by the engine's own renderer.
-// Set ZV_CAPTURAS to a folder to keep them for a look.
+// Pictures of the dialogs over a screen, drawn by the engine's own renderer
+// and read back. Set ZV_CAPTURAS to a folder to keep them for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "core/Utilidades.h"
 #include "eng/base/Context.h"
+#include "eng/device/RecordingDevice.h"
+#include "eng/media/Texture.h"
 #include "eng/render/ScreenCapture.h"
 #include "tests/flows/BasePantallaPrueba.h"
 
@@ -16,29 +22,147 @@ std::string rutaCaptura(const EscenaBase& e, const std::string& nombre) {
     return (carpeta && *carpeta ? std::string(carpeta) + "/" : e.h.writablePath()) + nombre;
 }
 
-TEST(AlertasCaptura, AlertaYConfirmacionSobreLaPantalla) {
+// The running scene drawn into the PNG `nombre`, read back.
+eng::RefPtr<eng::Texture> capturar(EscenaBase& e, const std::string& nombre) {
+    const std::string ruta = rutaCaptura(e, nombre);
+    if (!eng::Context::current().get<eng::ScreenCapture>().writeScenePng(e.h.scene(), ruta)) return {};
+    return eng::RefPtr<eng::Texture>(eng::Texture::createFromFile(ruta));
+}
+
+// The pixel at a point of the design space (origin bottom left).
+eng::Color4B en(const eng::Texture& foto, eng::Vec2 punto) {
+    return foto.getPixel(static_cast<int>(punto.x), foto.getHeight() - 1 - static_cast<int>(punto.y));
+}
+
+std::string describir(eng::Color4B c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+// What a point of a dialog must show.
+enum class Tono { Verde, Rojo, Azul, Amarillo, Claro, Oscuro };
+
+bool es(eng::Color4B c, Tono tono) {
+    const int r = c.r, g = c.g, b = c.b;
+    switch (tono) {
+    case Tono::Verde:
+        return g > r + 40 && g > b + 40;
+    case Tono::Rojo:
+        return r > g + 60 && r > b + 60;
+    case Tono::Azul:
+        return b > r + 40 && b > g + 20;
+    case Tono::Amarillo:
+        return r > 150 && g > 120 && b < 100;
+    case Tono::Claro:
+        return std::min({r, g, b}) > 100;
+    case Tono::Oscuro:
+        return std::max({r, g, b}) < 60;
+    }
+    return false;
+}
+
+const char* nombreTono(Tono tono) {
+    constexpr const char* nombres[] = {"verde", "rojo", "azul", "amarillo", "claro", "oscuro"};
+    return nombres[static_cast<int>(tono)];
+}
+
+struct Punto {
+    eng::Vec2 donde;
+    Tono tono;
+};
+
+// Points of the screen that no dialog draws on: only the dim layer covers them.
+constexpr eng::Vec2 kFondo[] = {{12, 12}, {468, 12}, {12, 400}, {468, 400}, {12, 788}, {468, 788}};
+
+void comprobarOscurecido(const eng::Texture& sin, const eng::Texture& con, int alfa) {
+    int claros = 0;
+    for (eng::Vec2 p : kFondo) {
+        const eng::Color4B antes = en(sin, p), ahora = en(con, p);
+        SCOPED_TRACE("fondo en (" + std::to_string(int(p.x)) + ", " + std::to_string(int(p.y)) +
+                     "): " + describir(antes) + " -> " + describir(ahora));
+        if (std::max({antes.r, antes.g, antes.b}) > 40) ++claros;
+        // Black at `alfa` over the screen keeps (255 - alfa) / 255 of it.
+        for (auto [a, b] : {std::pair{antes.r, ahora.r}, {antes.g, ahora.g}, {antes.b, ahora.b}})
+            EXPECT_NEAR(b, a * (255 - alfa) / 255.0, 3.0);
+    }
+    // The screen behind must show something for its darkening to tell.
+    EXPECT_GE(claros, 3);
+}
+
+void comprobarPuntos(const eng::Texture& foto, const std::vector<Punto>& puntos) {
+    for (const Punto& p : puntos) {
+        const eng::Color4B c = en(foto, p.donde);
+        EXPECT_TRUE(es(c, p.tono)) << "(" << p.donde.x << ", " << p.donde.y << ") should be "
+                                   << nombreTono(p.tono) << ", is " << describir(c);
+    }
+}
+
+TEST(AlertasCaptura, LosDialogosOscurecenLaPantallaYSeVenDondeVan) {
     const struct {
         const char* fichero;
         std::function<void(PantallaPrueba&)> abrir;
+        int alfa;
+        std::vector<Punto> puntos;
     } casos[] = {
-        {"alerta.png", [](PantallaPrueba& p) { p.mostrarAlerta("ERROR_CONEXION", "", ""); }},
-        {"confirmacion.png",
+        {"alerta",
+         [](PantallaPrueba& p) { p.mostrarAlerta("ERROR_CONEXION", "", ""); },
+         230,
+         // The no-connection picture at (240, 620), the accept button at (240, 200).
+         {{{180, 620}, Tono::Claro},
+          {{240, 175}, Tono::Verde},
+          {{240, 140}, Tono::Oscuro},
+          {{380, 200}, Tono::Oscuro},
+          {{100, 200}, Tono::Oscuro}}},
+        {"confirmacion",
          [](PantallaPrueba& p) {
              p.mostrarAlertaConfirmacion("salir_partida", "alerta_borrar_partida.png", "");
-         }},
-        {"cargando.png", [](PantallaPrueba& p) { p.mostrarCargando(); }},
-        {"puntuar.png", [](PantallaPrueba& p) { p.mostrarAlertaPuntuar(); }},
-        {"comodin.png",
-         [](PantallaPrueba& p) { p.mostrarAlertaComodin("comodin_vocal", "alerta_nueva_partida.png"); }},
+         },
+         230,
+         // Accept at (130, 200), cancel at (350, 200), the picture at (240, 620).
+         {{{130, 175}, Tono::Verde},
+          {{350, 175}, Tono::Rojo},
+          {{240, 175}, Tono::Oscuro},
+          {{240, 140}, Tono::Oscuro},
+          {{180, 620}, Tono::Rojo}}},
+        {"cargando", [](PantallaPrueba& p) { p.mostrarCargando(); }, 220, {}},
+        {"puntuar",
+         [](PantallaPrueba& p) { p.mostrarAlertaPuntuar(); },
+         230,
+         // Stars at y 430, buttons at (140, 350), (350, 350) and (240, 270).
+         {{{100, 430}, Tono::Amarillo},
+          {{380, 430}, Tono::Amarillo},
+          {{140, 335}, Tono::Verde},
+          {{350, 335}, Tono::Rojo},
+          {{240, 255}, Tono::Azul},
+          {{450, 255}, Tono::Oscuro}}},
+        {"comodin",
+         [](PantallaPrueba& p) {
+             // The sheet of the jokers, as the board loads it.
+             Utilidades::crearFicheroPlist("comodin.plist");
+             p.mostrarAlertaComodin("vocal_regalo", "comodin_3.png");
+         },
+         230,
+         // The joker in its frame at (240, 500), the accept button at (240, 140).
+         {{{170, 500}, Tono::Azul},
+          {{205, 520}, Tono::Claro},
+          {{60, 500}, Tono::Oscuro},
+          {{240, 118}, Tono::Verde},
+          {{240, 80}, Tono::Oscuro}}},
     };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.fichero);
-        EscenaBase e;
-        caso.abrir(*e.pantalla);
-        e.h.advance(0.3);
-        const std::string ruta = rutaCaptura(e, caso.fichero);
-        ASSERT_TRUE(eng::Context::current().get<eng::ScreenCapture>().writeScenePng(e.h.scene(), ruta));
-        EXPECT_GT(std::filesystem::file_size(ruta), 0u);
+    for (const char* idioma : {"es", "en"}) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.fichero) + " " + idioma);
+            EscenaBase e;
+            e.h.device().setLanguageCode(idioma);
+            Utilidades::diccionario().clear();
+            const std::string nombre = std::string(caso.fichero) + "_" + idioma;
+            const auto sin = capturar(e, nombre + "_fondo.png");
+            caso.abrir(*e.pantalla);
+            e.h.advance(0.3);
+            const auto con = capturar(e, nombre + ".png");
+            ASSERT_TRUE(sin && con);
+            comprobarOscurecido(*sin, *con, caso.alfa);
+            comprobarPuntos(*con, caso.puntos);
+        }
     }
 }
 

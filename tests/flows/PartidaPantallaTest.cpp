@@ -190,7 +190,13 @@ TEST(PantallaPartida, ConElResultadoPendienteVaAlPanelResuelto) {
         j.mostrarPanelRes = 1;
         j.ronda = 2;
         Partida e(j);
-        if (e.hayDialogo()) continue;
+        // A game not running opens with the new-game question: declined first.
+        ASSERT_EQ(e.hayDialogo(), estado != 1);
+        if (e.hayDialogo()) {
+            ASSERT_TRUE(e.h.tap("btVolver"));
+            e.h.advance(0.3);
+            ASSERT_FALSE(e.hayDialogo());
+        }
         ASSERT_TRUE(e.h.tap(estado == 1 ? "btJugar" : "btRevancha"));
         e.h.frame();
         EXPECT_NE(e.h.find("botonJugar"), nullptr); // the panel result screen runs

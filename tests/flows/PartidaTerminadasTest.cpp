@@ -92,8 +92,10 @@ TEST(PantallaTerminadas, BorrarUnaPartidaPideLaListaDeNuevo) {
     EXPECT_EQ(e.enviadas("listado_partidas_terminadas_unico"), 2u);
     e.responder("listado_partidas_terminadas_unico", lista({}));
     EXPECT_TRUE(e.items().empty());
-
-    ASSERT_TRUE(e.nodo("botonPapelera") != nullptr);
+    // With nothing left there is nothing to delete all of.
+    eng::Node* papelera = e.nodo("botonPapelera");
+    ASSERT_NE(papelera, nullptr);
+    EXPECT_FALSE(papelera->isVisible());
 }
 
 TEST(PantallaTerminadas, BorrarTodasSoloLlevaElUsuario) {
