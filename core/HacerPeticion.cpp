@@ -21,7 +21,7 @@ void enviar(const char* url, double conexion, double total, const std::string& t
     request.method = eng::HttpMethod::Post;
     request.url = url;
     request.body = texto;
-    // Per request, so a request waiting in the queue keeps its own limits.
+    // Per request: each request in flight keeps its own limits.
     request.connectTimeoutSeconds = conexion;
     request.readTimeoutSeconds = total;
     request.caBundlePath = HacerPeticion::AUTORIDADES;

@@ -9,9 +9,10 @@
 #include "eng/net/HttpResponse.h"
 
 // Sends request texts to the game server (or to the sibling product's notice
-// endpoint) through the engine's HTTP client. Requests go out one after the
-// other in the order sent; each reply reaches the method attached to its own
-// request, on the main thread, and only while that method's target lives.
+// endpoint) through the engine's HTTP client. Each request goes out at once,
+// beside any other still in flight; each reply reaches the method attached to
+// its own request, on the main thread, and only while that method's target
+// lives.
 // The logged text is masked (core/Mascara.h); the body sent is the text as it
 // was given.
 class HacerPeticion {

@@ -56,8 +56,8 @@ void ImagenFB::cargar(const std::string& url, bool usarCache, const std::string&
     // cached even when the sprite has left the screen by then.
     eng::RefPtr<ImagenFB> self(this);
     auto& client = eng::Context::current().get<eng::HttpClient>();
-    client.sendImmediate(std::move(request), {},
-                         [self, &client](const eng::HttpResponse& r) { self->ponerImagen(&client, r); });
+    client.send(std::move(request), {},
+                [self, &client](const eng::HttpResponse& r) { self->ponerImagen(&client, r); });
 }
 
 void ImagenFB::ponerImagen(eng::HttpClient*, const eng::HttpResponse& response) {

@@ -75,7 +75,6 @@ TEST(ImagenFB, DownloadsShowsAndCachesThePicture) {
     const auto& pedido = p.h.http().requests().front();
     EXPECT_EQ(pedido.request.method, eng::HttpMethod::Get);
     EXPECT_EQ(pedido.request.url, kUrlPerfil);
-    EXPECT_EQ(pedido.lane, eng::HttpTransport::Lane::Immediate);
     EXPECT_EQ(pedido.request.connectTimeoutSeconds, 10.0);
     EXPECT_EQ(pedido.request.readTimeoutSeconds, 15.0);
     EXPECT_EQ(p.imagen->rutaCache, p.enCache("10203.jpg"));

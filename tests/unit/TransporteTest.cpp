@@ -111,7 +111,6 @@ TEST_F(TransporteTest, PostsTheExactTextWithEachEndpointsOwnTimeouts) {
         EXPECT_EQ(e.request.connectTimeoutSeconds, c.conexion);
         EXPECT_EQ(e.request.readTimeoutSeconds, c.total);
         EXPECT_EQ(e.request.caBundlePath, HacerPeticion::AUTORIDADES);
-        EXPECT_EQ(e.lane, eng::HttpTransport::Lane::Ordered) << "requests reach the server in the order sent";
     }
 }
 

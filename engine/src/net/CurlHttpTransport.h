@@ -1,52 +1,54 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <deque>
-#include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include <curl/curl.h>
 
 #include "CurlTransfer.h"
 #include "eng/net/HttpTransport.h"
 
 namespace eng::net {
 
-// The real transport. The ordered lane is one worker thread serving one FIFO
-// queue; each immediate request gets a thread of its own. Destroying the
-// transport aborts the transfers in flight, drops queued work and joins every
-// thread; no completion runs after that.
+// The real transport: one worker thread drives every transfer at once on one
+// multi handle, so a stalled exchange never holds up another, and each
+// request's time-outs run from the moment it was started. Destroying the
+// transport aborts the transfers in flight, drops the ones not begun and
+// joins the worker; no completion runs after that.
 class CurlHttpTransport final : public HttpTransport {
 public:
-    CurlHttpTransport() = default;
+    CurlHttpTransport();
     ~CurlHttpTransport() override;
     CurlHttpTransport(const CurlHttpTransport&) = delete;
     CurlHttpTransport& operator=(const CurlHttpTransport&) = delete;
 
-    void start(HttpRequest request, Lane lane, Completion done) override;
+    void start(HttpRequest request, Completion done) override;
 
 private:
     struct Job {
         HttpRequest request;
         Completion done;
     };
-    struct Immediate {
-        std::thread thread;
-        std::atomic<bool> finished{false};
+    struct Active {
+        std::unique_ptr<CurlTransfer> transfer;
+        Completion done;
     };
 
-    void runOrdered();
-    void run(Job& job);
-    void joinFinishedImmediates();
+    void run();
+    void begin(Job& job);
+    void complete(CURL* handle, CURLcode result);
+    bool stopping();
 
-    CurlTransferSet m_transfers;
+    CURLM* m_multi = nullptr;
     std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Job> m_queue;           // guarded by m_mutex
-    bool m_stopping = false;           // guarded by m_mutex
-    std::thread m_orderedWorker;       // started with the first ordered request
-    std::list<Immediate> m_immediates; // main thread only
+    std::deque<Job> m_arrived; // guarded by m_mutex
+    bool m_stopping = false;   // guarded by m_mutex
+    std::thread m_worker;      // started with the first request
+    // Worker thread only (and the destructor once the worker is joined).
+    std::map<CURL*, Active> m_active;
 };
 
 } // namespace eng::net

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <atomic>
-#include <mutex>
-#include <set>
+#include <memory>
+#include <string>
 
 #include <curl/curl.h>
 
@@ -11,31 +10,33 @@
 
 namespace eng::net {
 
-// The transfers of one transport that are in flight, so that shutting the
-// transport down can wake and abort every one of them at once.
-class CurlTransferSet {
-public:
-    // Marks the set as stopping and wakes every transfer in it.
-    void stopAll();
-    bool stopping() const { return m_stopping.load(); }
-
-private:
-    friend class CurlTransfer;
-    bool enroll(CURLM* multi);
-    void leave(CURLM* multi);
-
-    std::atomic<bool> m_stopping{false};
-    std::mutex m_mutex;
-    std::set<CURLM*> m_active;
-};
-
-// One request on its own easy handle, driven by a private multi handle so
-// that it can be woken and aborted from another thread.
+// One request on its own easy handle, with everything the handle points at
+// (the body sent, the reply received, the error text). It stays at one
+// address for its whole life, since the library keeps pointers into it.
+// Used by one thread at a time.
 class CurlTransfer {
 public:
-    // Blocks until the exchange ends. `aborted` tells whether it was cut
-    // short by `stopAll`, in which case the response means nothing.
-    static HttpResponse perform(const HttpRequest& request, CurlTransferSet& set, bool& aborted);
+    // The transfer ready to be added to a multi handle, or null with
+    // `error` set when the request is refused before anything is sent.
+    static std::unique_ptr<CurlTransfer> prepare(HttpRequest request, std::string& error);
+    ~CurlTransfer();
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+    CURL* handle() const { return m_easy; }
+    // The outcome once the library reports the transfer done with `result`.
+    HttpResponse finish(CURLcode result);
+
+private:
+    explicit CurlTransfer(HttpRequest request);
+    bool setUp(std::string& error);
+    static std::size_t append(char* data, std::size_t size, std::size_t count, void* self);
+
+    HttpRequest m_request;
+    CURL* m_easy = nullptr;
+    curl_slist* m_headers = nullptr;
+    std::string m_reply;
+    char m_errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
 // Initialises the network library once per process, from any thread.

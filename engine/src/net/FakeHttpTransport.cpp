@@ -11,11 +11,10 @@ FakeHttpTransport& FakeHttpTransport::installIn(Context& ctx) {
     return ref;
 }
 
-void FakeHttpTransport::start(HttpRequest request, Lane lane, Completion done) {
+void FakeHttpTransport::start(HttpRequest request, Completion done) {
     Exchange e;
     e.id = m_exchanges.size() + 1;
     e.request = std::move(request);
-    e.lane = lane;
     m_completions.emplace(e.id, std::move(done));
     m_exchanges.push_back(std::move(e));
 }

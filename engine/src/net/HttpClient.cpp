@@ -75,17 +75,9 @@ HttpClient::~HttpClient() {
 
 std::unique_ptr<HttpClient> HttpClient::createDefault() { return std::make_unique<HttpClient>(); }
 
-void HttpClient::send(HttpRequest request, WeakRef<Ref> target, Callback callback) {
-    dispatch(std::move(request), false, std::move(target), std::move(callback));
-}
-
-void HttpClient::sendImmediate(HttpRequest request, WeakRef<Ref> target, Callback callback) {
-    dispatch(std::move(request), true, std::move(target), std::move(callback));
-}
-
 std::size_t HttpClient::pendingCount() const { return m_core->pending.size(); }
 
-void HttpClient::dispatch(HttpRequest request, bool immediate, WeakRef<Ref> target, Callback callback) {
+void HttpClient::send(HttpRequest request, WeakRef<Ref> target, Callback callback) {
     HttpTransport& transport = m_context.get<HttpTransport>();
     const std::uint64_t id = m_core->nextId++;
     Core::Pending p;
@@ -97,7 +89,6 @@ void HttpClient::dispatch(HttpRequest request, bool immediate, WeakRef<Ref> targ
 
     std::shared_ptr<Core> core = m_core;
     transport.start(std::move(request),
-                    immediate ? HttpTransport::Lane::Immediate : HttpTransport::Lane::Ordered,
                     [core, id](HttpResponse response) { Core::post(core, id, std::move(response)); });
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LoopbackHttpServer.h"
@@ -55,13 +56,9 @@ std::string lowerCase(std::string s) {
 // The real client over the default (real) transport, in a context of its own.
 struct RealClient : ::testing::Test {
     // Sends one request and waits (bounded) for its reply.
-    std::optional<HttpResponse> exchange(HttpRequest r, bool immediate = false) {
+    std::optional<HttpResponse> exchange(HttpRequest r) {
         std::optional<HttpResponse> got;
-        auto keep = [&got](const HttpResponse& resp) { got = resp; };
-        if (immediate)
-            client.sendImmediate(std::move(r), {}, keep);
-        else
-            client.send(std::move(r), {}, keep);
+        client.send(std::move(r), {}, [&got](const HttpResponse& resp) { got = resp; });
         nettest::drainUntil(ctx, [&] { return got.has_value(); });
         return got;
     }
@@ -82,7 +79,7 @@ TEST_F(RealClient, PostSendsTheExactBodyAndGetsTheReply) {
     EXPECT_EQ(post->body, "echo:" + body);
     EXPECT_TRUE(post->errorText.empty());
 
-    const auto get = exchange(request(HttpMethod::Get, server.url("/123/picture")), true);
+    const auto get = exchange(request(HttpMethod::Get, server.url("/123/picture")));
     ASSERT_TRUE(get) << "no reply";
     EXPECT_TRUE(get->succeeded) << get->errorText;
     EXPECT_EQ(get->body, "echo:");
@@ -137,20 +134,60 @@ TEST_F(RealClient, SilentServerTimesOutWithinTheRequestsReadTimeOut) {
     EXPECT_NE(lowerCase(got->errorText).find("timed out"), std::string::npos) << got->errorText;
 }
 
-TEST_F(RealClient, OrderedQueueReachesTheServerInSendingOrder) {
-    LoopbackHttpServer server([](const Received& req) { return reply(200, req.body); });
-    std::vector<std::string> replies;
-    const int n = 8;
-    for (int i = 0; i < n; ++i)
-        client.send(request(HttpMethod::Post, server.url("/"), "r" + std::to_string(i)), {},
-                    [&](const HttpResponse& resp) { replies.push_back(resp.body); });
-    ASSERT_TRUE(nettest::drainUntil(ctx, [&] { return replies.size() == n; }));
+TEST_F(RealClient, AQuickRequestIsAnsweredWhileAStalledOneWaits) {
+    LoopbackHttpServer server([](const Received& req) {
+        return req.path == "/stalled" ? silence() : reply(200, "quick:" + req.body);
+    });
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<std::string> order;
+    std::vector<std::thread::id> threads;
+    auto note = [&](const char* name) {
+        return [&, name](const HttpResponse& resp) {
+            order.push_back(std::string(name) + (resp.succeeded ? ":" + resp.body : ":failed"));
+            threads.push_back(std::this_thread::get_id());
+        };
+    };
+    HttpRequest stalled = request(HttpMethod::Post, server.url("/stalled"), "s");
+    stalled.readTimeoutSeconds = 2;
+    client.send(stalled, {}, note("stalled"));
+    ASSERT_TRUE(nettest::drainUntil(ctx, [&] { return server.received().size() == 1; }));
+    for (int i = 0; i < 3; ++i)
+        client.send(request(HttpMethod::Post, server.url("/quick"), std::to_string(i)), {}, note("quick"));
 
-    std::vector<std::string> expected, arrived;
-    for (int i = 0; i < n; ++i) expected.push_back("r" + std::to_string(i));
-    for (const auto& req : server.received()) arrived.push_back(req.body);
-    EXPECT_EQ(arrived, expected);
-    EXPECT_EQ(replies, expected);
+    // The quick replies come while the stalled request is still in flight,
+    // each to its own callback, on the thread that drains the main queue.
+    ASSERT_TRUE(nettest::drainUntil(ctx, [&] { return order.size() == 3; })) << order.size();
+    EXPECT_EQ(client.pendingCount(), 1u);
+    std::vector<std::string> quick = order;
+    std::sort(quick.begin(), quick.end());
+    EXPECT_EQ(quick, (std::vector<std::string>{"quick:quick:0", "quick:quick:1", "quick:quick:2"}));
+
+    ASSERT_TRUE(nettest::drainUntil(ctx, [&] { return order.size() == 4; }));
+    EXPECT_EQ(order.back(), "stalled:failed");
+    for (const auto& id : threads) EXPECT_EQ(id, mainThread);
+}
+
+TEST_F(RealClient, EachRequestsTimeOutRunsFromWhenItWasSent) {
+    LoopbackHttpServer server([](const Received&) { return silence(); });
+    std::vector<std::string> failed;
+    const struct {
+        const char* name;
+        double seconds;
+    } sent[] = {{"long", 3}, {"short", 1}};
+    for (const auto& s : sent) {
+        HttpRequest r = request(HttpMethod::Post, server.url("/"), s.name);
+        r.readTimeoutSeconds = s.seconds;
+        client.send(r, {}, [&failed, name = s.name](const HttpResponse& resp) {
+            EXPECT_FALSE(resp.succeeded) << name;
+            EXPECT_NE(lowerCase(resp.errorText).find("timed out"), std::string::npos) << resp.errorText;
+            failed.push_back(name);
+        });
+    }
+    // Both reach the server at once, and the one sent second with the shorter
+    // limit gives up first: it never waited for the first one to end.
+    ASSERT_TRUE(nettest::drainUntil(ctx, [&] { return failed.size() == 2; }));
+    EXPECT_EQ(failed, (std::vector<std::string>{"short", "long"}));
+    EXPECT_EQ(server.received().size(), 2u);
 }
 
 TEST_F(RealClient, CallbackOfADeadTargetIsDropped) {
@@ -235,10 +272,11 @@ TEST(RealClientShutdown, ContextTeardownAbortsTransfersInFlightAndRunsNoCallback
         auto& client = ctx.get<HttpClient>();
         HttpRequest r = request(HttpMethod::Post, server.url("/"), "x");
         r.readTimeoutSeconds = 30;
-        client.send(r, {}, [&](const HttpResponse&) { ++calls; });          // in flight, never answered
-        client.send(r, {}, [&](const HttpResponse&) { ++calls; });          // still queued behind it
-        client.sendImmediate(r, {}, [&](const HttpResponse&) { ++calls; }); // waits in the backlog
-        ASSERT_TRUE(nettest::drainUntil(ctx, [&] { return !server.received().empty(); }));
+        for (int i = 0; i < 3; ++i)
+            client.send(r, {}, [&](const HttpResponse&) { ++calls; }); // never answered
+        ASSERT_TRUE(nettest::drainUntil(ctx, [&] { return server.received().size() == 3; }));
+        // One more that may not even have begun when the context goes.
+        client.send(r, {}, [&](const HttpResponse&) { ++calls; });
     }
     const auto took = std::chrono::steady_clock::now() - begin;
     EXPECT_EQ(calls, 0);

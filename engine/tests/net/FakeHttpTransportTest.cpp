@@ -10,7 +10,6 @@ using eng::FakeHttpTransport;
 using eng::HttpMethod;
 using eng::HttpRequest;
 using eng::HttpResponse;
-using Lane = eng::HttpTransport::Lane;
 
 HttpRequest post(std::string url, std::string body) {
     HttpRequest r;
@@ -22,10 +21,10 @@ HttpRequest post(std::string url, std::string body) {
 
 // The transport on its own, with completions that record what they got.
 struct FakeTransport : ::testing::Test {
-    std::uint64_t startRecorded(HttpRequest r, Lane lane = Lane::Ordered) {
+    std::uint64_t startRecorded(HttpRequest r) {
         const std::size_t slot = outcomes.size();
         outcomes.emplace_back();
-        fake.start(std::move(r), lane, [this, slot](HttpResponse resp) { outcomes[slot] = std::move(resp); });
+        fake.start(std::move(r), [this, slot](HttpResponse resp) { outcomes[slot] = std::move(resp); });
         return fake.requests().back().id;
     }
     FakeHttpTransport fake;
@@ -40,7 +39,7 @@ TEST_F(FakeTransport, RecordsEveryRequestInOrderWithItsBodyText) {
     startRecorded(first);
     HttpRequest picture;
     picture.url = "https://pics.test/123/picture";
-    startRecorded(picture, Lane::Immediate);
+    startRecorded(picture);
     startRecorded(post("https://game.test/peticion.php", "{\"accion\":\"ding\"}"));
 
     ASSERT_EQ(fake.count(), 3u);
@@ -51,7 +50,6 @@ TEST_F(FakeTransport, RecordsEveryRequestInOrderWithItsBodyText) {
     EXPECT_EQ(all[0].request.connectTimeoutSeconds, 5);
     EXPECT_EQ(all[0].request.readTimeoutSeconds, 20);
     EXPECT_EQ(all[0].request.tag, "login");
-    EXPECT_EQ(all[1].lane, Lane::Immediate);
     EXPECT_EQ(all[1].request.method, HttpMethod::Get);
     EXPECT_EQ(all[2].bodyText(), "{\"accion\":\"ding\"}");
     EXPECT_EQ(fake.pendingCount(), 3u);

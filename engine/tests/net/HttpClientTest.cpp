@@ -50,14 +50,12 @@ TEST_F(ClientOverFake, RepliesRunOnlyWhenTheMainQueueDrainsEachWithItsOwnCallbac
     EXPECT_EQ(client.pendingCount(), 0u);
 }
 
-TEST_F(ClientOverFake, LanesAndFireAndForget) {
+TEST_F(ClientOverFake, FireAndForget) {
     HttpRequest picture;
     picture.url = "https://pics.test/42/picture";
-    client.sendImmediate(picture);
+    client.send(picture);
     client.send(post("report"));
     ASSERT_EQ(fake.count(), 2u);
-    EXPECT_EQ(fake.requests()[0].lane, eng::HttpTransport::Lane::Immediate);
-    EXPECT_EQ(fake.requests()[1].lane, eng::HttpTransport::Lane::Ordered);
 
     // No callback at all: replies and failures are simply absorbed.
     fake.answer(1, 200, "jpeg");

@@ -111,32 +111,36 @@ bool LoopbackHttpServer::readRequest(int fd, Received& out) {
 }
 
 void LoopbackHttpServer::serve() {
-    for (;;) {
-        if (!waitReadable(m_listen)) return;
+    while (waitReadable(m_listen)) {
         const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) continue;
-        Received req;
-        if (!readRequest(fd, req)) {
-            ::close(fd);
-            continue;
-        }
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_received.push_back(req);
-        }
-        const Reply reply = m_handler(req);
-        if (!reply.answer) {
-            // Hold the connection silently until the server stops.
-            pollfd stop{m_wakePipe[0], POLLIN, 0};
-            ::poll(&stop, 1, -1);
-            ::close(fd);
-            return;
-        }
-        writeAll(fd, "HTTP/1.1 " + std::to_string(reply.status) +
-                         " Test\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                         "\r\nConnection: close\r\n" + reply.extraHeaders + "\r\n" + reply.body);
-        ::close(fd);
+        if (fd >= 0) m_connections.emplace_back([this, fd] { serveConnection(fd); });
     }
+    for (std::thread& t : m_connections) t.join();
+}
+
+void LoopbackHttpServer::serveConnection(int fd) {
+    Received req;
+    if (!readRequest(fd, req)) {
+        ::close(fd);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_received.push_back(req);
+    }
+    const Reply reply = m_handler(req);
+    if (!reply.answer) {
+        // Hold the connection silently until the server stops (the stop byte
+        // stays in the pipe, so every held connection sees it).
+        pollfd stop{m_wakePipe[0], POLLIN, 0};
+        ::poll(&stop, 1, -1);
+        ::close(fd);
+        return;
+    }
+    writeAll(fd, "HTTP/1.1 " + std::to_string(reply.status) +
+                     " Test\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                     "\r\nConnection: close\r\n" + reply.extraHeaders + "\r\n" + reply.body);
+    ::close(fd);
 }
 
 RefusingPort::RefusingPort() { m_fd = bindLoopback(m_port); }

@@ -9,7 +9,8 @@
 namespace nettest {
 
 // A tiny HTTP/1.1 server on 127.0.0.1 (ephemeral port) for transport tests.
-// One connection at a time, one request per connection.
+// Each connection is served on a thread of its own, one request per
+// connection, so the handler may be called from several threads at once.
 class LoopbackHttpServer {
 public:
     struct Received {
@@ -37,6 +38,7 @@ public:
 
 private:
     void serve();
+    void serveConnection(int fd);
     bool readRequest(int fd, Received& out);
     bool waitReadable(int fd);
 
@@ -47,6 +49,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<Received> m_received;
     std::thread m_thread;
+    std::vector<std::thread> m_connections; // the accepting thread's own
 };
 
 // A port on 127.0.0.1 that refuses connections: bound, never listening, and

@@ -22,7 +22,6 @@ public:
     struct Exchange {
         std::uint64_t id = 0; // 1, 2, 3... in the order the requests were started
         HttpRequest request;
-        Lane lane = Lane::Ordered;
         State state = State::Pending;
 
         const std::string& bodyText() const { return request.body; }
@@ -32,7 +31,7 @@ public:
     // Installs a new fake as the transport of `ctx` and returns it.
     static FakeHttpTransport& installIn(Context& ctx);
 
-    void start(HttpRequest request, Lane lane, Completion done) override;
+    void start(HttpRequest request, Completion done) override;
 
     // Every request ever started, oldest first (references stay valid).
     const std::deque<Exchange>& requests() const { return m_exchanges; }

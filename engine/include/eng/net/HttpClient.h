@@ -32,20 +32,16 @@ public:
 
     static std::unique_ptr<HttpClient> createDefault();
 
-    // Queues the request behind every earlier `send`: they reach the server
-    // in the order they were sent. `callback` may be empty (no reply wanted);
+    // Sends at once, beside every request still in flight; the request's
+    // time-outs start now. `callback` may be empty (no reply wanted);
     // `target` may be null (the callback then always runs).
     void send(HttpRequest request, WeakRef<Ref> target = {}, Callback callback = {});
-    // Sends at once, beside the ordered queue (pictures and other side fetches).
-    void sendImmediate(HttpRequest request, WeakRef<Ref> target = {}, Callback callback = {});
 
     // Requests sent whose reply has not been handled yet.
     std::size_t pendingCount() const;
 
 private:
     struct Core; // shared with replies still on their way
-    void dispatch(HttpRequest request, bool immediate, WeakRef<Ref> target, Callback callback);
-
     Context& m_context;
     std::shared_ptr<Core> m_core;
 };

@@ -8,8 +8,8 @@ namespace eng {
 
 enum class HttpMethod { Get, Post };
 
-// One HTTP request. Time-outs belong to the request, so a queued request never
-// runs with the settings of another one.
+// One HTTP request. Time-outs belong to the request, so a request never runs
+// with the settings of another one in flight beside it.
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;
@@ -19,8 +19,8 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     // Longest time for the connection to be made, TLS handshake included.
     double connectTimeoutSeconds = 10.0;
-    // Longest time for the whole exchange, from the start of the connection to
-    // the last byte of the reply. The connect time-out bounds its first part.
+    // Longest time for the whole exchange, from the moment it is sent to the
+    // last byte of the reply. The connect time-out bounds its first part.
     double readTimeoutSeconds = 30.0;
     // PEM file of the certificate authorities to trust for this request, in
     // place of the system's store (a private or test server). Empty: the
