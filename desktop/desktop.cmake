@@ -13,11 +13,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/javaside/javaside.cmake)
 # Everything of the host but main(), so that its tests run the same code.
 zv_library(zorvel_host
     SOURCES
+        desktop/HostLoop.cpp
         desktop/HostOptions.cpp
         desktop/HostServices.cpp
+        desktop/HostWindow.cpp
         desktop/ResourceLocator.cpp
         desktop/SdlEventMapper.cpp
-    DEPS eng_core eng_storage eng_bridge eng_device zorvel_desktop_javaside PkgConfig::SDL2)
+    DEPS eng_core eng_storage eng_bridge eng_device eng_render zorvel_desktop_javaside PkgConfig::SDL2)
 target_compile_definitions(zorvel_host PRIVATE ZV_RESOURCE_DIR="${ZV_RESOURCE_DIR}")
 if(TARGET eng_physics)
     target_link_libraries(zorvel_host PUBLIC eng_physics)
@@ -40,16 +42,35 @@ else()
     target_sources(zorvel PRIVATE desktop/DemoApplication.cpp)
 endif()
 
+# What the host costs on a still screen and during a spin, in its real window
+# (see the program's header; tools/still-screen.sh runs it).
+if(ZV_BUILD_BENCHMARKS AND TARGET zorvel_game)
+    add_executable(zorvel_still_bench desktop/bench/StillScreenBench.cpp)
+    target_link_libraries(zorvel_still_bench PRIVATE zv_options zorvel_host zorvel_game eng_render eng_fx
+        eng_storage eng_core PkgConfig::SDL2)
+    set_target_properties(zorvel_still_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/desktop)
+    if(TARGET zv_resources)
+        add_dependencies(zorvel_still_bench zv_resources)
+    endif()
+endif()
+
 install(TARGETS zorvel RUNTIME DESTINATION bin)
 install(DIRECTORY ${ZV_RESOURCE_DIR}/ DESTINATION share/zorvel/resources OPTIONAL)
 
 zv_test(zorvel_host_tests
     SOURCES
+        desktop/tests/HostLoopTest.cpp
         desktop/tests/HostOptionsTest.cpp
         desktop/tests/HostServicesTest.cpp
+        desktop/tests/ProgramSignalTest.cpp
         desktop/tests/ResourceLocatorTest.cpp
         desktop/tests/SdlEventMapperTest.cpp
     DEPS zorvel_host)
+if(TARGET zorvel_host_tests)
+    # The program itself, run in its window and ended by a signal.
+    target_compile_definitions(zorvel_host_tests PRIVATE ZV_ZORVEL_EXE="$<TARGET_FILE:zorvel>")
+    add_dependencies(zorvel_host_tests zorvel)
+endif()
 if(TARGET zorvel_host_tests AND TARGET zv_resources)
     add_dependencies(zorvel_host_tests zv_resources) # the build tree's folder is one it finds
 endif()

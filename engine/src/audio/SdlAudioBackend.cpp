@@ -43,6 +43,13 @@ bool SdlAudioBackend::ensureOpen() {
         }
         m_initedSubsystem = true;
     }
+    // With no device to open, opening one anyway only makes the system's
+    // sound library print its own complaints; an unknown count (-1) is tried.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        log("audio: no sound: no audio device");
+        m_state = State::Failed;
+        return false;
+    }
     // Decoders load on demand too; this only makes a missing one show early.
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
         log("audio: mp3 decoding unavailable (%s)", Mix_GetError());

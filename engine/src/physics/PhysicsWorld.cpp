@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <mutex>
 #include <utility>
 
 #include "PhysicsImpl.h"
@@ -62,10 +67,30 @@ void takeOutOfSpace(PhysicsBody* body) {
     b.space = nullptr;
 }
 
+// A debug build of the physics library announces itself on standard output
+// when the first space is made; that output belongs to the program, so the
+// announcement is sent nowhere.
+cpSpace* newSpace() {
+    static std::once_flag first;
+    cpSpace* made = nullptr;
+    std::call_once(first, [&made] {
+        std::fflush(stdout);
+        const int saved = ::dup(STDOUT_FILENO);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const bool silenced = saved >= 0 && nowhere >= 0 && ::dup2(nowhere, STDOUT_FILENO) >= 0;
+        made = cpSpaceNew();
+        std::fflush(stdout);
+        if (silenced) ::dup2(saved, STDOUT_FILENO);
+        if (saved >= 0) ::close(saved);
+        if (nowhere >= 0) ::close(nowhere);
+    });
+    return made ? made : cpSpaceNew();
+}
+
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Scene* scene) : m_scene(scene), m_impl(std::make_unique<Impl>()) {
-    cpSpace* space = cpSpaceNew();
+    cpSpace* space = newSpace();
     m_impl->space = space;
     cpSpaceSetIterations(space, kIterations);
     cpSpaceSetGravity(space, toCp(kDefaultGravity));

@@ -17,6 +17,7 @@ target_include_directories(eng_physics SYSTEM PRIVATE ${ENG_CHIPMUNK_INCLUDE})
 zv_test(eng_physics_tests
     SOURCES
         tests/physics/PegWheelTest.cpp
+        tests/physics/PhysicsBannerTest.cpp
         tests/physics/PhysicsBodyTest.cpp
         tests/physics/PhysicsWorldTest.cpp
         tests/physics/WheelTest.cpp

@@ -1,5 +1,6 @@
-// What each kind of node shows. The scene model knows nothing of this: the
-// renderer recognises the node kinds it can draw and skips the rest.
+// What each kind of node shows, as commands of the frame's draw list. The
+// scene model knows nothing of this: the renderer recognises the node kinds it
+// can draw and skips the rest.
 #include <cmath>
 
 #include "SdlRendererImpl.h"
@@ -7,6 +8,7 @@
 #include "eng/media/Label.h"
 #include "eng/media/Scale9Sprite.h"
 #include "eng/media/Sprite.h"
+#include "eng/media/Texture.h"
 #include "eng/scene/Layer.h"
 
 namespace eng {
@@ -40,7 +42,7 @@ void SdlRenderer::Impl::drawContent(Node& node, const AffineTransform& toPixels,
     const Size size = node.getContentSize();
 
     if (dynamic_cast<LayerColor*>(&node)) {
-        painter.fill(toPixels, Rect(0.f, 0.f, size.width, size.height), tint, SDL_BLENDMODE_BLEND);
+        addFill(toPixels, Rect(0.f, 0.f, size.width, size.height), tint, SDL_BLENDMODE_BLEND);
         return;
     }
     if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
@@ -55,19 +57,19 @@ void SdlRenderer::Impl::drawContent(Node& node, const AffineTransform& toPixels,
         // A trimmed frame's quad mirrors inside the content box too.
         if (image.flipX) quad.origin.x = size.width - quad.getMaxX();
         if (image.flipY) quad.origin.y = size.height - quad.getMaxY();
-        painter.drawImage(image, toPixels, quad, tint, sdlBlend(sprite->getBlendMode()));
+        addImage(image, *texture, toPixels, quad, tint, sdlBlend(sprite->getBlendMode()));
         return;
     }
     if (auto* label = dynamic_cast<Label*>(&node)) {
         if (Texture* shadow = label->getShadowTexture()) {
             if (const auto up = uploads.get(*shadow); up.texture)
-                painter.drawImage(wholeImage(up, *shadow), toPixels, label->getShadowRect(),
-                                  {255, 255, 255, opacity}, SDL_BLENDMODE_BLEND);
+                addImage(wholeImage(up, *shadow), *shadow, toPixels, label->getShadowRect(),
+                         {255, 255, 255, opacity}, SDL_BLENDMODE_BLEND);
         }
         if (Texture* glyphs = label->getRenderTexture()) {
             if (const auto up = uploads.get(*glyphs); up.texture)
-                painter.drawImage(wholeImage(up, *glyphs), toPixels, Rect(0.f, 0.f, size.width, size.height),
-                                  tint, SDL_BLENDMODE_BLEND);
+                addImage(wholeImage(up, *glyphs), *glyphs, toPixels, Rect(0.f, 0.f, size.width, size.height),
+                         tint, SDL_BLENDMODE_BLEND);
         }
         return;
     }
@@ -81,7 +83,7 @@ void SdlRenderer::Impl::drawContent(Node& node, const AffineTransform& toPixels,
                 continue;
             QuadImage image{up.texture, pixels(slice.source)};
             image.opaque = up.opaque;
-            painter.drawImage(image, toPixels, slice.dest, tint, SDL_BLENDMODE_BLEND);
+            addImage(image, *texture, toPixels, slice.dest, tint, SDL_BLENDMODE_BLEND);
         }
         return;
     }
@@ -110,10 +112,65 @@ void SdlRenderer::Impl::drawParticles(ParticleSystem& ps, const AffineTransform&
         const AffineTransform at{1.f, 0.f, 0.f, -1.f, centre.x, centre.y};
         const Rect quad(-half, -half, 2.f * half, 2.f * half);
         if (image.texture)
-            painter.drawImage(image, at, quad, c, blend);
+            addImage(image, *texture, at, quad, c, blend);
         else
-            painter.fill(at, quad, c, blend);
+            addFill(at, quad, c, blend);
     }
+}
+
+void SdlRenderer::Impl::addImage(const QuadImage& image, const Texture& source,
+                                 const AffineTransform& toPixels, const Rect& local, Color4B color,
+                                 SDL_BlendMode blend) {
+    render::DrawCommand c;
+    c.kind = render::DrawCommand::Kind::Image;
+    c.image = image;
+    c.textureId = source.getId();
+    c.generation = source.getGeneration();
+    c.toPixels = toPixels;
+    c.local = local;
+    c.color = color;
+    c.blend = blend;
+    list.add(c);
+}
+
+void SdlRenderer::Impl::addFill(const AffineTransform& toPixels, const Rect& local, Color4B color,
+                                SDL_BlendMode blend) {
+    render::DrawCommand c;
+    c.kind = render::DrawCommand::Kind::Fill;
+    c.toPixels = toPixels;
+    c.local = local;
+    c.color = color;
+    c.blend = blend;
+    list.add(c);
+}
+
+void SdlRenderer::Impl::addClip(const SDL_Rect* clip) {
+    render::DrawCommand c;
+    c.kind = render::DrawCommand::Kind::Clip;
+    if (clip) c.clip = *clip;
+    list.add(c);
+}
+
+void SdlRenderer::Impl::paint(const render::DrawList& frame) {
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    const Color4B clear = frame.clearColor();
+    SDL_SetRenderDrawColor(sdl, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(sdl);
+    for (const render::DrawCommand& c : frame.commands()) {
+        switch (c.kind) {
+        case render::DrawCommand::Kind::Image:
+            painter.drawImage(c.image, c.toPixels, c.local, c.color, c.blend);
+            break;
+        case render::DrawCommand::Kind::Fill:
+            painter.fill(c.toPixels, c.local, c.color, c.blend);
+            break;
+        case render::DrawCommand::Kind::Clip:
+            SDL_RenderSetClipRect(sdl, c.clip.w > 0 && c.clip.h > 0 ? &c.clip : nullptr);
+            break;
+        }
+    }
+    SDL_RenderSetClipRect(sdl, nullptr);
 }
 
 } // namespace eng

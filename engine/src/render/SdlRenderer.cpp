@@ -64,12 +64,18 @@ void SdlRenderer::renderFrame(Scene* scene) {
         return;
     }
     m_impl->uploads.purge();
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, m_clearColor.r, m_clearColor.g, m_clearColor.b, m_clearColor.a);
-    SDL_RenderClear(m_renderer);
-    if (scene) m_impl->drawScene(scene, w, h, m_designSize);
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_impl->list.reset(w, h, m_clearColor);
+    if (scene) m_impl->collect(scene, m_designSize);
+    // A window keeps showing what was presented last; the offscreen surface is
+    // read back by whoever asked for the frame, so it is always painted.
+    if (!m_surface && !m_mustPresent && m_impl->list == m_impl->painted) {
+        ++m_skipped;
+        return;
+    }
+    m_impl->paint(m_impl->list);
+    m_impl->painted.swap(m_impl->list);
+    m_mustPresent = false;
+    ++m_presented;
     if (m_surface)
         SDL_RenderFlush(m_renderer);
     else
@@ -110,11 +116,11 @@ void SdlRenderer::purgeTextures() { m_impl->uploads.purge(); }
 
 // --- traversal
 
-void SdlRenderer::Impl::drawScene(Node* root, int outWidth, int outHeight, Size designSize) {
+void SdlRenderer::Impl::collect(Node* root, Size designSize) {
     // Exact fit: each axis stretched to the output; y flipped (design y is up).
-    const float sx = static_cast<float>(outWidth) / designSize.width;
-    const float sy = static_cast<float>(outHeight) / designSize.height;
-    designToPixels = AffineTransform{sx, 0.f, 0.f, -sy, 0.f, static_cast<float>(outHeight)};
+    const float sx = static_cast<float>(list.outWidth()) / designSize.width;
+    const float sy = static_cast<float>(list.outHeight()) / designSize.height;
+    designToPixels = AffineTransform{sx, 0.f, 0.f, -sy, 0.f, static_cast<float>(list.outHeight())};
     clips.clear();
     visit(*root, designToPixels, 255);
 }
@@ -153,13 +159,13 @@ bool SdlRenderer::Impl::pushClip(const Node& node, const AffineTransform& toPixe
     }
     if (r.w <= 0 || r.h <= 0) return false;
     clips.push_back(r);
-    SDL_RenderSetClipRect(sdl, &clips.back());
+    addClip(&clips.back());
     return true;
 }
 
 void SdlRenderer::Impl::popClip() {
     clips.pop_back();
-    SDL_RenderSetClipRect(sdl, clips.empty() ? nullptr : &clips.back());
+    addClip(clips.empty() ? nullptr : &clips.back());
 }
 
 } // namespace eng

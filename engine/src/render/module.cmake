@@ -15,6 +15,7 @@ endif()
 
 zv_library(eng_render
     SOURCES
+        src/render/DrawList.cpp
         src/render/NodeDrawing.cpp
         src/render/PngWriter.cpp
         src/render/QuadPainter.cpp

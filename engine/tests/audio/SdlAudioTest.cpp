@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+
+#include <string>
 
 #include "eng/audio/AudioEngine.h"
 #include "eng/base/Context.h"
@@ -116,6 +119,48 @@ TEST(SdlAudio, NoDeviceLogsOnceAndPlaysNothing) {
         if (line.find("no sound") != std::string::npos) ++failures;
     EXPECT_EQ(failures, 1u);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// On a machine without any sound device the system's sound library is never
+// asked to open one, so it prints nothing of its own; one line of ours says so.
+TEST(SdlAudio, NoSoundDeviceLeavesTheSystemLibraryQuiet) {
+    TempDir dir;
+    const fs::path wav = dir.path / "beep.wav";
+    writeWav(wav);
+    // An empty configuration: the system library knows no device at all.
+    const fs::path config = dir.path / "no_devices.conf";
+    std::ofstream(config) << "\n";
+    ::setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+
+    const fs::path errors = dir.path / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int file = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(saved, 0);
+    ASSERT_GE(file, 0);
+    ::dup2(file, STDERR_FILENO);
+    eng::LogCapture logs;
+    {
+        auto audio = AudioEngine::createDefault();
+        EXPECT_EQ(audio->play2d(wav.string()), AudioEngine::INVALID_AUDIO_ID);
+        EXPECT_EQ(audio->play2d(wav.string()), AudioEngine::INVALID_AUDIO_ID);
+    }
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::close(file);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::unsetenv("ALSA_CONFIG_PATH");
+
+    std::ifstream in(errors);
+    std::string printed, row;
+    while (std::getline(in, row)) printed += row + "\n";
+    EXPECT_EQ(printed, "");
+    std::size_t failures = 0;
+    for (const auto& line : logs.lines())
+        if (line.find("no sound") != std::string::npos) ++failures;
+    EXPECT_EQ(failures, 1u) << ::testing::PrintToString(logs.lines());
 }
 
 } // namespace

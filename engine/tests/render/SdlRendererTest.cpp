@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "RenderTestSupport.h"
 #include "eng/app/Engine.h"
 #include "eng/fx/ParticleSystem.h"
@@ -385,6 +389,102 @@ TEST_F(SdlRendererTest, AWindowRendererIsScaledToItsOutputByExactFit) {
     EXPECT_TRUE(near(pixel(60, 95), kBlack));
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(target);
+}
+
+// A window renderer (here on a software target standing in for the window)
+// presents a frame only when what it would paint changed.
+class WindowFramesTest : public SdlRendererTest {
+protected:
+    void SetUp() override {
+        SdlRendererTest::SetUp();
+        m_target = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(m_target, nullptr);
+        m_sdl = SDL_CreateSoftwareRenderer(m_target);
+        ASSERT_NE(m_sdl, nullptr);
+        m_window = eng::SdlRenderer::createForRenderer(m_sdl);
+        ASSERT_TRUE(m_window);
+    }
+    void TearDown() override {
+        m_window.reset();
+        if (m_sdl) SDL_DestroyRenderer(m_sdl);
+        if (m_target) SDL_FreeSurface(m_target);
+    }
+    // Frames drawn; how many of them were presented.
+    std::uint64_t frames(int n) {
+        const std::uint64_t before = m_window->presentedFrames();
+        for (int i = 0; i < n; ++i) m_window->renderFrame(m_scene);
+        return m_window->presentedFrames() - before;
+    }
+    Color4B pixel(int x, int y) const {
+        const auto* p = static_cast<const std::uint8_t*>(m_target->pixels) + y * m_target->pitch + x * 4;
+        return Color4B{p[0], p[1], p[2], p[3]};
+    }
+
+    SDL_Surface* m_target = nullptr;
+    SDL_Renderer* m_sdl = nullptr;
+    std::unique_ptr<eng::SdlRenderer> m_window;
+};
+
+TEST_F(WindowFramesTest, AStillSceneIsPresentedOnceAndStaysOnTheTarget) {
+    layer(kGreen, 0, 0, 100, 100);
+    EXPECT_EQ(frames(1), 1u);
+    EXPECT_EQ(frames(30), 0u);
+    EXPECT_EQ(m_window->skippedFrames(), 30u);
+    EXPECT_TRUE(near(pixel(50, 750), kGreen)) << "the skipped frames left the picture alone";
+
+    m_window->invalidate(); // the window was exposed
+    EXPECT_EQ(frames(2), 1u);
+}
+
+TEST_F(WindowFramesTest, EveryVisibleChangeIsPresentedOnce) {
+    LayerColor* box = layer(kGreen, 0, 0, 100, 100);
+    Node* clip = Node::create();
+    clip->setContentSize({200, 200});
+    clip->setPosition(200, 200);
+    clip->setClippingToBounds(true);
+    m_scene->addChild(clip);
+    LayerColor* inside = layer(kBlue, 0, 0, 300, 50, clip);
+    eng::Texture* pixels = solid(8, 8, kRed);
+    auto* sprite = eng::Sprite::createWithTexture(pixels);
+    sprite->setPosition(400, 700);
+    m_scene->addChild(sprite);
+    auto* text = eng::Label::createWithTTF("uno", "DejaVuSans.ttf", 20);
+    ASSERT_NE(text, nullptr);
+    text->setPosition(240, 600);
+    m_scene->addChild(text);
+    ASSERT_EQ(frames(2), 1u);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"moved", [&] { box->setPosition(1, 0); }},
+        {"rotated", [&] { sprite->setRotation(30); }},
+        {"recoloured", [&] { box->setColor(eng::Color3B::RED); }},
+        {"faded", [&] { box->setOpacity(100); }},
+        {"hidden", [&] { sprite->setVisible(false); }},
+        {"shown again", [&] { sprite->setVisible(true); }},
+        {"same texture, new pixels",
+         [&] {
+             std::vector<std::uint8_t> blue;
+             for (int i = 0; i < 8 * 8; ++i) blue.insert(blue.end(), {0, 0, 255, 255});
+             ASSERT_TRUE(pixels->replacePixels(8, 8, std::move(blue)));
+         }},
+        {"new text", [&] { text->setString("dos"); }},
+        {"scrolled inside a clip", [&] { inside->setPosition(-20, 0); }},
+        {"clip moved", [&] { clip->setPosition(210, 200); }},
+        {"added", [&] { layer(kWhite, 300, 0, 10, 10); }},
+        {"removed", [&] { box->removeFromParent(); }},
+        {"clear colour",
+         [&] {
+             m_window->setClearColor({1, 2, 3, 255});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(frames(3), 1u);
+    }
 }
 
 TEST_F(SdlRendererTest, NoSceneClearsToTheClearColour) {

@@ -20,13 +20,17 @@ class Scene;
 // Draws the running scene with SDL2: into a window's renderer, scaled from
 // the design size to the output under the exact-fit policy, or with the
 // software renderer into an offscreen surface of the design size (headless
-// runs, captures, benchmarks, tests). Main thread only.
+// runs, captures, benchmarks, tests). Each frame the scene is first turned
+// into a list of draw calls; a window frame whose list equals the one last
+// presented is neither painted nor presented, since the window still shows
+// it. Main thread only.
 class SdlRenderer : public FrameRenderer {
 public:
     // Software renderer on its own surface; nullptr (logged) when SDL fails.
     static std::unique_ptr<SdlRenderer> createOffscreen(Size designSize = {480.f, 800.f});
     // Draws through `renderer`, which the host owns and keeps alive for the
-    // lifetime of this object; every frame is presented.
+    // lifetime of this object; a frame is presented when it differs from the
+    // last one presented.
     static std::unique_ptr<SdlRenderer> createForRenderer(SDL_Renderer* renderer,
                                                           Size designSize = {480.f, 800.f});
     ~SdlRenderer() override;
@@ -34,6 +38,14 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void renderFrame(Scene* scene) override;
+
+    // The window lost what it showed (exposed, resized, device reset): the
+    // next frame is presented even when it did not change.
+    void invalidate() { m_mustPresent = true; }
+    // Frames painted and presented (or flushed, offscreen), and window frames
+    // left out because nothing changed.
+    std::uint64_t presentedFrames() const { return m_presented; }
+    std::uint64_t skippedFrames() const { return m_skipped; }
 
     bool isOffscreen() const { return m_surface != nullptr; }
     Size getDesignSize() const { return m_designSize; }
@@ -63,6 +75,9 @@ private:
     SDL_Surface* m_surface = nullptr; // owned when offscreen
     Size m_designSize;
     Color4B m_clearColor{0, 0, 0, 255};
+    bool m_mustPresent = true;
+    std::uint64_t m_presented = 0;
+    std::uint64_t m_skipped = 0;
     std::unique_ptr<Impl> m_impl;
 };
 
