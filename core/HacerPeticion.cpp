@@ -14,7 +14,7 @@ namespace {
 
 void enviar(const char* url, double conexion, double total, const std::string& texto,
             eng::WeakRef<eng::Ref> destino, HacerPeticion::MetodoRespuesta metodo) {
-    eng::log("enviamos al servidor %s", Mascara::enmascarar(texto).c_str());
+    eng::log("enviamos al servidor %s", Mascara::paraRegistro(texto).c_str());
 
     eng::HttpClient& cliente = eng::Context::current().get<eng::HttpClient>();
     eng::HttpRequest request;

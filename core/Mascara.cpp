@@ -83,6 +83,18 @@ bool esSecreto(const std::string& nombre) {
 
 } // namespace
 
+std::string Mascara::paraRegistro(std::string_view texto) {
+    std::string t = enmascarar(texto);
+    if (t.size() <= kLargoRegistro) return t;
+    std::size_t corte = kLargoRegistro;
+    // Back to the first byte of the character the cut falls in.
+    while (corte > 0 && (static_cast<unsigned char>(t[corte]) & 0xC0) == 0x80) --corte;
+    const std::size_t total = t.size();
+    t.resize(corte);
+    t += " [cortado: " + std::to_string(corte) + " de " + std::to_string(total) + " bytes]";
+    return t;
+}
+
 std::string Mascara::enmascarar(std::string_view t) {
     std::string out;
     out.reserve(t.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@
 class Mascara {
 public:
     static constexpr std::string_view kMascara = "\"***\"";
+    // Longest text a log line shows of a request or a reply.
+    static constexpr std::size_t kLargoRegistro = 8192;
 
     static std::string enmascarar(std::string_view texto);
+    // The masked text as a log line shows it: past kLargoRegistro bytes it
+    // is cut (never inside a UTF-8 character) and the line says so.
+    static std::string paraRegistro(std::string_view texto);
 };

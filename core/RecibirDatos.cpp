@@ -36,7 +36,7 @@ bool comprobar(const eng::HttpResponse* response, BaseBean* record, bool throwOn
     // The records read NUL-terminated texts: a body is its text up to the
     // first NUL, for the log and for the parse alike.
     const char* cuerpo = response->body.c_str();
-    eng::log("JSON %s", Mascara::enmascarar(std::string_view(cuerpo)).c_str());
+    eng::log("JSON %s", Mascara::paraRegistro(std::string_view(cuerpo)).c_str());
     if (*cuerpo == '\0' || !record) throw kErrorConexion;
 
     record->deserialize(cuerpo);

@@ -42,4 +42,25 @@ TEST(Mascara, HidesTheSecretMembersAndNothingElse) {
     for (const auto& [texto, esperado] : casos) EXPECT_EQ(Mascara::enmascarar(texto), esperado) << texto;
 }
 
+TEST(Mascara, ALongTextIsLoggedCutWithTheCutSaid) {
+    const std::size_t n = Mascara::kLargoRegistro;
+    const std::string corto = R"({"token":"s3cret","x":")" + std::string(n - 30, 'a') + "\"}";
+    ASSERT_LE(Mascara::enmascarar(corto).size(), n);
+    EXPECT_EQ(Mascara::paraRegistro(corto), Mascara::enmascarar(corto)) << "nothing said when nothing is cut";
+
+    // Masked before the cut: a secret past it, or the cut itself, reveals nothing.
+    const std::string largo = R"({"x":")" + std::string(n, 'a') + R"(","token":"s3cret"})";
+    const std::string visto = Mascara::paraRegistro(largo);
+    const std::string total = std::to_string(Mascara::enmascarar(largo).size());
+    EXPECT_EQ(visto, R"({"x":")" + std::string(n - 6, 'a') + " [cortado: " + std::to_string(n) + " de " +
+                         total + " bytes]");
+    EXPECT_EQ(visto.find("s3cret"), std::string::npos);
+
+    // A cut that falls inside a two-byte character keeps it whole or leaves it out.
+    const std::string acentos = std::string(n - 1, 'a') + "\xC3\xB1" + "fin";
+    EXPECT_EQ(Mascara::paraRegistro(acentos), std::string(n - 1, 'a') +
+                                                  " [cortado: " + std::to_string(n - 1) + " de " +
+                                                  std::to_string(n + 4) + " bytes]");
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "core/Constantes.h"
 #include "core/ContextoRegistros.h"
 #include "core/HacerPeticion.h"
+#include "core/Mascara.h"
 #include "core/Usuario.h"
 #include "core/Utilidades.h"
 #include "eng/device/RecordingDevice.h"
@@ -191,6 +192,12 @@ TEST_F(TransporteTest, TheGateReturnsOrThrowsTheTextToShow) {
     const std::string sinMensaje = R"({"correcto":"false"})";
     const std::string roto = R"({"correcto":"true",)";
     const std::string viejo = R"({"correcto":"false","mensaje":"old_token"})";
+    const std::string largo =
+        R"({"correcto":"true","x":")" + std::string(Mascara::kLargoRegistro, 'a') + "\"}";
+    const std::string largoVisto = largo.substr(0, Mascara::kLargoRegistro) +
+                                   " [cortado: " + std::to_string(Mascara::kLargoRegistro) + " de " +
+                                   std::to_string(largo.size()) + " bytes]";
+    const std::string enorme = largo + std::string(eng::kMaxReplyBytes, ' ');
     // clang-format off
     const CasoPuerta casos[] = {
         {"accepted",           200, ok,         true,  true,  {},               true,
@@ -211,6 +218,10 @@ TEST_F(TransporteTest, TheGateReturnsOrThrowsTheTextToShow) {
          {"response failed", "error buffer: HTTP status 500"}},
         {"no connection",      0,   "Timeout",  true,  {},    "ERROR_CONEXION", false,
          {"response failed", "error buffer: Timeout"}},
+        {"long, logged cut",   200, largo,      true,  true,  {},               true,
+         {"JSON " + largoVisto, "retorna true"}},
+        {"past the size cap",  200, enorme,     true,  {},    "ERROR_CONEXION", false,
+         {"response failed", "error buffer: reply larger than 4194304 bytes"}},
         {"refused, kept",      200, rechazo,    false, false, {},               true,
          {"JSON " + rechazo, "false", "retorna false"}},
         {"expired, kept",      200, viejo,      false, false, {},               true,

@@ -82,6 +82,9 @@ bool CurlTransfer::setUp(std::string& error) {
     // Both limits count from now, when the transfer joins the others.
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, toMillis(m_request.connectTimeoutSeconds));
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, toMillis(m_request.readTimeoutSeconds));
+    // A reply that announces its length is refused at once when too long;
+    // one that does not is cut off by `append`.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, m_errorBuffer);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CurlTransfer::append);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
@@ -99,11 +102,16 @@ bool CurlTransfer::setUp(std::string& error) {
 std::size_t CurlTransfer::append(char* data, std::size_t size, std::size_t count, void* self) {
     auto* t = static_cast<CurlTransfer*>(self);
     const std::size_t n = size * count;
+    if (n > kMaxReplyBytes - t->m_reply.size()) {
+        t->m_tooLarge = true;
+        return 0; // anything but n aborts the transfer
+    }
     t->m_reply.append(data, n);
     return n;
 }
 
 HttpResponse CurlTransfer::finish(CURLcode result) {
+    if (m_tooLarge || result == CURLE_FILESIZE_EXCEEDED) return HttpResponse::replyTooLarge();
     if (result != CURLE_OK) {
         std::string error =
             m_errorBuffer[0] ? std::string(m_errorBuffer) : std::string(curl_easy_strerror(result));

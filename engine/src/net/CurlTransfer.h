@@ -36,6 +36,7 @@ private:
     CURL* m_easy = nullptr;
     curl_slist* m_headers = nullptr;
     std::string m_reply;
+    bool m_tooLarge = false;
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
 };
 

@@ -51,6 +51,8 @@ const FakeHttpTransport::Exchange* FakeHttpTransport::find(std::uint64_t id) con
 }
 
 bool FakeHttpTransport::answer(std::uint64_t id, long status, std::string body) {
+    // As the real transport would have cut it off.
+    if (body.size() > kMaxReplyBytes) return settle(id, State::Answered, HttpResponse::replyTooLarge());
     return settle(id, State::Answered, HttpResponse::fromStatus(status, std::move(body)));
 }
 

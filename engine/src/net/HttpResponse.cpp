@@ -13,6 +13,10 @@ HttpResponse HttpResponse::fromStatus(long status, std::string replyBody) {
     return r;
 }
 
+HttpResponse HttpResponse::replyTooLarge() {
+    return transportFailure("reply larger than " + std::to_string(kMaxReplyBytes) + " bytes");
+}
+
 HttpResponse HttpResponse::transportFailure(std::string error) {
     HttpResponse r;
     r.errorText = error.empty() ? std::string("transfer failed") : std::move(error);

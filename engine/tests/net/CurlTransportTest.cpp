@@ -190,6 +190,39 @@ TEST_F(RealClient, EachRequestsTimeOutRunsFromWhenItWasSent) {
     EXPECT_EQ(server.received().size(), 2u);
 }
 
+TEST_F(RealClient, AReplyPastTheSizeCapFailsAsATransportFailure) {
+    const struct {
+        const char* name;
+        std::size_t size;
+        bool withLength;
+        bool accepted;
+    } cases[] = {
+        {"at the cap", eng::kMaxReplyBytes, true, true},
+        {"at the cap, no length", eng::kMaxReplyBytes, false, true},
+        {"past the cap, length announced", eng::kMaxReplyBytes + 1, true, false},
+        {"past the cap, no length", eng::kMaxReplyBytes + 1, false, false},
+        {"far past the cap, no length", 3 * eng::kMaxReplyBytes, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer server([&](const Received&) {
+            Reply r = reply(200, std::string(c.size, 'x'));
+            r.withLength = c.withLength;
+            return r;
+        });
+        const auto got = exchange(request(HttpMethod::Post, server.url("/"), "x"));
+        ASSERT_TRUE(got) << "no reply";
+        EXPECT_EQ(got->succeeded, c.accepted) << got->errorText;
+        if (c.accepted) {
+            EXPECT_EQ(got->body.size(), c.size);
+        } else {
+            EXPECT_EQ(got->statusCode, 0);
+            EXPECT_TRUE(got->body.empty());
+            EXPECT_EQ(got->errorText, "reply larger than " + std::to_string(eng::kMaxReplyBytes) + " bytes");
+        }
+    }
+}
+
 TEST_F(RealClient, CallbackOfADeadTargetIsDropped) {
     LoopbackHttpServer server([](const Received&) { return reply(200, "{}"); });
     auto* screen = new nettest::Target;

@@ -137,9 +137,10 @@ void LoopbackHttpServer::serveConnection(int fd) {
         ::close(fd);
         return;
     }
-    writeAll(fd, "HTTP/1.1 " + std::to_string(reply.status) +
-                     " Test\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                     "\r\nConnection: close\r\n" + reply.extraHeaders + "\r\n" + reply.body);
+    const std::string length =
+        reply.withLength ? "Content-Length: " + std::to_string(reply.body.size()) + "\r\n" : std::string();
+    writeAll(fd, "HTTP/1.1 " + std::to_string(reply.status) + " Test\r\n" + length + "Connection: close\r\n" +
+                     reply.extraHeaders + "\r\n" + reply.body);
     ::close(fd);
 }
 

@@ -24,6 +24,7 @@ public:
         std::string body;
         std::string extraHeaders; // full lines, each ending in "\r\n"
         bool answer = true;       // false: keep the connection open, never reply
+        bool withLength = true;   // false: no Content-Length, the close ends the body
     };
     using Handler = std::function<Reply(const Received&)>;
 

@@ -44,7 +44,8 @@ public:
     // The exchange with this id, or null.
     const Exchange* find(std::uint64_t id) const;
 
-    // Replies to a pending request with a status and a body (2xx succeeds).
+    // Replies to a pending request with a status and a body (2xx succeeds);
+    // a body longer than kMaxReplyBytes fails as the real transport fails it.
     // Returns false when the id is unknown or the request was already settled.
     bool answer(std::uint64_t id, long status, std::string body);
     // Fails a pending request as a transport failure (no status).
