@@ -72,6 +72,7 @@ protected:
     float velocidadEmpuje() override;
     void pulsarGirar() override;
     void aceptarResolver() override;
+    bool jugadaEnviada() const override { return turnoEnviado; }
 
 private:
     // The record can be played: a round 1 to 3 with its points on both sides.

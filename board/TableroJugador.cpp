@@ -208,6 +208,7 @@ bool TableroJugador::tocarBoton(eng::Touch* touch, eng::Event* event, const char
     } else if (nodo == btResolver) {
         if (!nodo->isVisible() || !sinPanel) return true;
         abrirResolver(*this, panelMal);
+        comprobarComodines();
     } else if (nodo == btCancelarResolver) {
         cancelarResolver();
         comprobarComodines();

@@ -163,6 +163,9 @@ protected:
     virtual bool comodinesTrasRobo() const { return true; }
     // Just before the value of a stopped wheel is looked up.
     virtual void alPararGavorna() {}
+    // The turn has gone to the server as it stood: nothing won after that,
+    // such as a prize joker, can still be played.
+    virtual bool jugadaEnviada() const { return false; }
 
     // --- layout, in the order the board builds it
     // Background and share button.

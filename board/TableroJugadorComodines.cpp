@@ -20,6 +20,12 @@
 void TableroJugador::ponerComodines() { ponerIconos(&pantalla); }
 
 void TableroJugador::comprobarComodines() {
+    // No joker while a solution is typed: the icons' row lies over the solve
+    // panel's check box, and a joker's letter would open typed tiles.
+    if (panelResolver && panelResolver->isVisible()) {
+        ocultarIconosComodin();
+        return;
+    }
     mostrarCuentas([this](int tipo) { return numComodin(tipo); });
 }
 
@@ -61,10 +67,6 @@ void TableroJugador::usarComodin() {
     // not apply to it.
     esDoblar = esDividir = false;
     ocultarIconosComodin();
-
-    // Tiles a joker opens must not keep letters typed on them: the typing
-    // of an open solve panel is given up first, as its cancel does.
-    if (tipo != 3 && panelResolver->isVisible()) cancelarResolver();
 
     if (tipo == 3) {
         ponerNumComodin(3, numComodin(3) - 1);
@@ -120,7 +122,7 @@ void TableroJugador::ponerBomba(char letra) {
 void TableroJugador::mostramosAnimComodin(eng::Node*) {
     premioPendiente = false;
     dejamosPulsarPartida = true;
-    if (esPanelCompleto()) return;
+    if (esPanelCompleto() || jugadaEnviada()) return;
     // Another dialog is up: the prize waits for it instead of taking over
     // its layers.
     if (pantalla.hayPopup) {

@@ -115,9 +115,10 @@ bool Alertas::cerrandose(const eng::Node* nodo) {
 
 void Alertas::cerrarAlerta(int codigo, float espera, bool conSonido) {
     eng::Layer* panel = panelAlerta.get();
-    // Nothing to close, or the close already started: a second tap during
-    // the wait must not act a second time.
-    if (!panel || !panel->isRunning() || alertaCerrandose()) return;
+    // Nothing on this screen to close, or the close already started: a
+    // second tap during the wait must not act a second time. A screen still
+    // being built closes its dialog too: the wait starts once it runs.
+    if (!panel || !isAncestorOf(panel) || alertaCerrandose()) return;
     if (conSonido) Sonidos::sonarPulsarBoton();
     auto* cierre = eng::Sequence::create(
         eng::DelayTime::create(espera),

@@ -14,8 +14,9 @@
 
 namespace {
 
-constexpr float k500 = 326.25f;          // 500 in rounds 1 and 2
-constexpr float kPierdeRonda2 = 146.25f; // lose turn in round 2
+constexpr float k500 = 326.25f;           // 500 in rounds 1 and 2
+constexpr float kPierdeRonda2 = 146.25f;  // lose turn in round 2
+constexpr float kComodinRonda1 = 258.75f; // a joker segment in round 1
 const char* const kPanel = "0#carro#6#rojo";
 
 eng::RefPtr<DatosPartida> partida(int ronda = 2, const char* panel = kPanel) {
@@ -190,6 +191,30 @@ TEST_F(Envio, UnaJugadaPendienteSeMandaAlAbrirElTablero) {
     ASSERT_EQ(partidas.registros.size(), 1u);
 }
 
+TEST_F(Envio, LaPendienteCierraElAvisoAbiertoAlConstruirseElTablero) {
+    // No consonant left: the board opens with its notice up, and the replay
+    // closes it after 0.2 s so that its own notice can show.
+    ASSERT_TRUE(JugadaPendiente::guardarDatos("4242", 4, {500}, "r", 0, 0, 0, 0, 0));
+    auto d = partida(2);
+    d->letrasAbiertas = "crj";
+    ASSERT_TRUE(p.abrir(d.get()));
+    ASSERT_EQ(jugada::turnos(p.h).size(), 1u);
+    EXPECT_NE(p.h.findByText(p.texto("no_hay_consonantes")), nullptr);
+    p.h.advance(0.2);
+    EXPECT_EQ(p.h.findByText(p.texto("no_hay_consonantes")), nullptr);
+    EXPECT_FALSE(p.hayDialogo());
+    EXPECT_FALSE(p.tablero->hayPopup);
+    // Closing it was a cancel, and the board had nowhere to go yet.
+    EXPECT_TRUE(partidas.registros.empty());
+
+    ASSERT_TRUE(jugada::responder(p.h, jugada::respuestaPartida(2)));
+    EXPECT_NE(p.h.findByText(p.texto("trampas")), nullptr);
+    EXPECT_TRUE(partidas.registros.empty());
+    ASSERT_TRUE(p.h.tap("btVolver"));
+    p.h.advance(0.3);
+    EXPECT_EQ(partidas.registros.size(), 1u);
+}
+
 TEST_F(Envio, PendienteYPanelCompletoMandanUnSoloTurno) {
     ASSERT_TRUE(JugadaPendiente::guardarDatos("4242", 4, {500}, "r", 0, 0, 0, 0, 0));
     auto d = partida(2, "0#sol");
@@ -258,6 +283,56 @@ TEST_F(Envio, AlVolverTrasSeisSegundosSeMandaLaTiradaComoPerdida) {
     ASSERT_TRUE(p.h.tap("btVolver"));
     p.h.advance(0.3);
     EXPECT_EQ(partidas.registros.size(), 1u);
+}
+
+TEST(TableroEnvio, TrasMandarLaJugadaAlVolverNoHayPremioNiTableroQueJugar) {
+    // A letter found on a joker segment wins a prize 0.7 s after its tiles
+    // open. The app comes back while they open: the turn goes as it stands,
+    // so no prize of it can show, and the board only leads to the game.
+    for (bool conAtras : {false, true}) {
+        SCOPED_TRACE(conAtras ? "back key" : "accept");
+        TableroPrueba q;
+        jugada::PartidasAbiertas abiertas;
+        BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, 77);
+        Constantes::LOGANDO_FB = false;
+        q.h.engine().context().install<ReaccionesReanudar>(ReaccionesReanudar::createDefault());
+        ASSERT_TRUE(q.abrir(partida(1).get()));
+        PantallaTablero* t = q.tablero;
+        q.h.random().push(0); // the push
+        q.h.random().push(0); // the segment's value
+        ASSERT_TRUE(q.mostrarGavorna());
+        ASSERT_TRUE(q.h.tap("btEmpujar"));
+        t->cuerpoGavorna->setAngularVelocity(0);
+        t->spriteGavorna->setRotation(kComodinRonda1);
+        ASSERT_TRUE(q.h.advanceUntil([&] { return !q.girando(); }, 1.0, "the wheel stops"));
+        q.h.advance(1.0);
+        ASSERT_TRUE(t->esSegmentoComodin);
+        ASSERT_TRUE(q.h.tap("consonante_r"));
+        q.h.advance(1.0);
+
+        AppDelegate app;
+        app.applicationDidEnterBackground();
+        q.h.clock().advance(6);
+        app.applicationWillEnterForeground();
+        q.h.frame();
+        ASSERT_EQ(jugada::turnos(q.h).size(), 1u);
+        q.h.advance(2.0);
+        EXPECT_EQ(q.h.find("cuadroComodin"), nullptr);
+
+        ASSERT_TRUE(jugada::responder(q.h, jugada::respuestaPartida(2)));
+        EXPECT_NE(q.h.findByText(q.texto("trampas")), nullptr);
+        q.h.advance(1.0);
+        EXPECT_EQ(q.h.find("cuadroComodin"), nullptr);
+        EXPECT_TRUE(abiertas.registros.empty());
+        if (conAtras)
+            q.h.pressBack();
+        else
+            ASSERT_TRUE(q.h.tap("btVolver"));
+        q.h.advance(0.3);
+        EXPECT_EQ(abiertas.registros.size(), 1u);
+        EXPECT_EQ(jugada::turnos(q.h).size(), 1u);
+        EXPECT_EQ(jugada::fichero(q.h), "");
+    }
 }
 
 TEST_F(Envio, CincoSegundosFueraNoMandanNada) {

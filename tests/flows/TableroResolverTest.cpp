@@ -157,18 +157,37 @@ TEST(TableroResolver, PanelYaCompletoSeMandaAlAbrir) {
     EXPECT_NE(p.h.find("capaCargando"), nullptr);
 }
 
-TEST(TableroResolver, UnComodinDeLetraDejaLoTecleado) {
-    // The letter a joker opens must not land on a typed tile.
+TEST(TableroResolver, MientrasSeResuelveNoHayComodines) {
+    // The jokers' row lies over the check box, and a joker's letter would
+    // open tiles already typed on: while solving, the icons go.
     TableroPrueba p;
-    ASSERT_TRUE(p.abrir(sol().get()));
+    auto d = sol();
+    d->numComodin0 = 1; // its icon stands right over the check box
+    ASSERT_TRUE(p.abrir(d.get()));
     PantallaTablero* t = p.tablero;
+    ASSERT_TRUE(t->iconosComodin[0]->isVisible());
     ASSERT_TRUE(p.h.tap("btResolver"));
+    for (const eng::Sprite* icono : t->iconosComodin) EXPECT_FALSE(icono->isVisible());
+    ASSERT_TRUE(p.h.tap("checkPanelMal"));
+    EXPECT_TRUE(t->panelMal);
+    EXPECT_EQ(TableroPrueba::cara(t->checkPanelMal), "bt_check_on.png");
+    EXPECT_FALSE(p.hayDialogo());
     ASSERT_TRUE(teclear(p, "x"));
+    p.h.tapAt({180, 60}); // where the consonant joker stood
+    EXPECT_FALSE(p.hayDialogo());
+    EXPECT_EQ(t->casillasEscritas.size(), 1u);
+
+    // Cancelled, the typing goes and the icons come back where they were.
+    ASSERT_TRUE(p.h.tap("btCancelarResolver"));
+    for (int tipo : {0, 1}) {
+        EXPECT_TRUE(t->iconosComodin[tipo]->isVisible());
+        EXPECT_EQ(t->iconosComodin[tipo]->getPositionY(), 60);
+        EXPECT_EQ(t->txtComodines[tipo]->getString(), "1");
+    }
+    EXPECT_TRUE(t->casillasEscritas.empty());
     ASSERT_TRUE(p.h.tap("comodin1"));
     ASSERT_TRUE(p.h.tap("btConfirmar"));
     p.h.advance(0.3);
-    EXPECT_FALSE(t->panelResolver->isVisible());
-    EXPECT_TRUE(t->casillasEscritas.empty());
     ASSERT_TRUE(p.h.tap("consonante_l"));
     p.h.advance(1.3);
     EXPECT_EQ(TableroPrueba::cara(casilla(t, 2)), "letra_grande_l.png");
