@@ -3,11 +3,13 @@
 #include "board/TextoPanel.h"
 #include "board/VistaTablero.h"
 #include "core/BDLocal.h"
+#include "core/Sonidos.h"
 #include "core/Utilidades.h"
 #include "eng/action/CompositeActions.h"
 #include "eng/action/InstantActions.h"
 #include "eng/action/IntervalActions.h"
 #include "eng/base/Log.h"
+#include "eng/base/Seams.h"
 #include "eng/input/EventDispatcher.h"
 #include "eng/media/TextureCache.h"
 #include "eng/scene/Director.h"
@@ -56,8 +58,8 @@ bool PantallaTableroBase::iniciar(PartidaLive* record, eng::physics::PhysicsWorl
 
 void PantallaTableroBase::ponerDatosRonda(const std::function<void()>& alEmpezarRival) {
     PantallaTableroBase::ponerDatosPartida();
-    if (txtMisPuntos) txtMisPuntos->setString("0");
-    if (txtPuntosRival) txtPuntosRival->setString("0");
+    txtMisPuntos->setString("0");
+    txtPuntosRival->setString("0");
     puntosRonda = 0;
     if (accionPendiente != ACCION_GANAMOS) {
         accionPendiente.clear();
@@ -66,6 +68,10 @@ void PantallaTableroBase::ponerDatosRonda(const std::function<void()>& alEmpezar
             if (alEmpezarRival) alEmpezarRival();
         }
     }
+    // The spin and accept buttons act through the same buttons handler,
+    // with the plain log line; then the wheel's input.
+    ponerListenerBotones("", {btGirar, btAceptarResolver});
+    ponerListenerGavorna();
     empezarTiempo(SEGUNDOS_TURNO);
 }
 
@@ -76,13 +82,17 @@ void PantallaTableroBase::ponerDatosPartida() {
     letrasBombasMias = p.getLetrasBombasMias();
 
     Utilidades::crearFicheroPlist("img_tablero.plist");
+    ponerCabecera();
+    pedirPermisoCompartir();
     ponerTiempo();
 
     ponerPosiciones();
     Utilidades::crearFicheroPlist("letras_tablero.plist");
     const int ronda = p.getRonda() - 1;
+    // The opponent has no social-network picture: always its letter avatar.
     ponerMarcador(p.getPuntosPartida1(ronda), p.getNombre(), p.getPuntosPartida2(ronda), "");
-    ponerMarcas(this);
+    ponerBotones();
+    ponerTeclados();
 
     textoPanel.clear();
     std::string categoria;
@@ -107,9 +117,19 @@ void PantallaTableroBase::ponerDatosPartida() {
     letrasDichas.clear();
 
     ponerPanel();
+    casillaActual = nullptr;
     puntosRonda = 0;
-    eng::log("datosPartidaLive->getRonda() %d", p.getRonda());
+    // The icons stay hidden until the first count check.
+    ponerComodines();
+    ponerListeners(false);
     ponerGavorna();
+    eng::log("datosPartidaLive->getRonda() %d", p.getRonda());
+    eng::random::seed(static_cast<unsigned>(eng::wallClock::now()));
+
+    if (!BDLocal::getBoolForKey("MSJ_TRAMPAS")) {
+        BDLocal::setTrueForKey("MSJ_TRAMPAS");
+        mostrarAlerta("trampas", "", "");
+    }
 
     if (esPanelCompleto()) ganadoTodasRellenas();
 }
@@ -182,7 +202,11 @@ void PantallaTableroBase::ponerNumComodin(int tipo, int n) {
     }
 }
 
-void PantallaTableroBase::anotarRobo(int) { datosPartidaLive->setHayRoboPuntos(1); }
+void PantallaTableroBase::anotarRobo(int) {
+    PartidaLive& p = *datosPartidaLive;
+    p.setHayRoboPuntos(1);
+    p.setPuntosPartida2(p.getRonda() - 1, 0);
+}
 
 void PantallaTableroBase::alPararGavorna() {
     eng::log("giro datosPartidaLive->getMiTurno() %d", datosPartidaLive->getMiTurno());
@@ -251,37 +275,101 @@ void PantallaTableroBase::esMiTurno(eng::Node*) {
     reiniciarTurno();
     accionPendiente.clear();
     limpiarMarcas();
+    btVocales->setVisible(true);
+    btVocales->setOpacity(255);
+    btVocales->setPositionY(Y_BOTONES);
+    btResolver->setVisible(true);
+    btResolver->setPositionY(Y_BOTONES);
+    btGirar->setVisible(true);
+    btGirar->setPositionY(Y_BOTONES);
+    btGirar->setSpriteFrame("bt_gavorna.png");
+    btGirar->stopAllActions();
+    btGirar->removeAllChildren();
+    VistaTablero::etiqueta(btGirar, Utilidades::obtenerCadenaIdioma("girar"), 60, {81, 90}, {},
+                           eng::TextHAlignment::Center, "Authentic Ratatouille.ttf");
     datosPartidaLive->setLetrasBombasSuyas("");
-    if (etiquetaTurno) {
-        etiquetaTurno->setString(Utilidades::obtenerCadenaIdioma("tu_turno"));
-        etiquetaTurno->setPositionY(120);
-    }
+    etiquetaTurno->setString(Utilidades::obtenerCadenaIdioma("tu_turno"));
+    etiquetaTurno->setPositionY(120);
+    comprobarComodines();
+    marcarLetrasYaAbiertas();
 }
 
 void PantallaTableroBase::reiniDatosParaJugadaAuto() {
     pararTiempo();
     empezarTiempo(SEGUNDOS_TURNO + 1);
     unschedule(CLAVE_GIRO);
-    if (btEmpujar) btEmpujar->stopAllActions();
+    btEmpujar->stopAllActions();
     datosPartidaLive->setMiTurno(0);
     puntosRonda = numeroDe(txtPuntosRival);
     reiniciarTurno();
     accionPendiente.clear();
-    for (eng::Sprite* marca : marcasTirada)
-        if (marca) marca->setVisible(false);
-    if (spriteGavorna) spriteGavorna->setVisible(false);
+    for (eng::Sprite* s : {btVocales, btResolver, btGirar, spriteGavorna}) s->setVisible(false);
+    ocultarIconosComodin();
     for (eng::Sprite* s : {marcoGavorna, btEmpujar}) {
-        if (!s) continue;
         s->setVisible(false);
         s->setPositionY(-1000);
     }
+    for (eng::Sprite* marca : marcasTirada) marca->setVisible(false);
+    TeclasTablero::ocultarPaneles();
+    panelResolver->setVisible(false);
+    panelResolver->setPositionY(Y_PANEL_OCULTO);
     quedanPorEscribir = true;
+    quitarTodasLetrasResolver();
     datosPartidaLive->setLetrasBombasSuyas(letrasBombasMias.c_str());
-    if (etiquetaTurno) {
-        etiquetaTurno->setString(Utilidades::obtenerCadenaIdioma("pensando", datosPartidaLive->getNombre()));
-        etiquetaTurno->setPositionY(100);
-    }
+    etiquetaTurno->setString(Utilidades::obtenerCadenaIdioma("pensando", datosPartidaLive->getNombre()));
+    etiquetaTurno->setPositionY(100);
     eng::log("letras ya abiertas %s", letrasDichas.c_str());
+}
+
+// --- the player's spin, hand-over and solution
+
+void PantallaTableroBase::pulsarGirar() {
+    if (numTirada < 4) {
+        mostrarGavorna();
+        return;
+    }
+    // The send face after the third try: the turn passes, nothing is sent.
+    reiniDatosParaJugadaAuto();
+    empezarRival(2.f, 3);
+}
+
+void PantallaTableroBase::empezarRival(float espera, int esperaGana) {
+    if (esLive) return;
+    if (getHayMasConsonantes()) {
+        despues(espera, [this] { tiradaAuto(this); });
+    } else {
+        despues(static_cast<float>(eng::random::next() % 3 + esperaGana),
+                [this] { mandarDatosGanaAutomata(this); });
+    }
+}
+
+void PantallaTableroBase::aceptarResolver() {
+    const std::string texto = textoEscrito();
+    const std::string solucion = TextoPanel::textoSolucion(textoPanel);
+    eng::log("texto: \"%s\"", texto.c_str());
+    eng::log("textoReal: \"%s\"", solucion.c_str());
+    if (texto == solucion) {
+        eng::log("acertado el panel");
+        PartidaLive& p = *datosPartidaLive;
+        p.setRonda(p.getRonda() + 1);
+        p.addPuntosPartida1(numeroDe(txtMisPuntos));
+        p.addPuntosPartida2(0);
+        p.setMiTurno(0);
+        pararTiempo();
+        alertaFinRonda(Utilidades::obtenerCadenaIdioma("mensaje_panel_resuelto", solucion),
+                       "panel_resuelto_si.png", "enhorabuena", 3.f);
+        return;
+    }
+    eng::log("fallado el panel");
+    const std::string fallido = TextoPanel::textoFallido(texto, textoPanel);
+    quedanPorEscribir = true;
+    quitarTodasLetrasResolver();
+    comprobarComodines();
+    reiniDatosParaJugadaAuto();
+    empezarRival(4.f, 5);
+    Sonidos::sonarPanelFallado();
+    alertaQueSeCierra(Utilidades::obtenerCadenaIdioma("mensaje_panel_fallido", fallido),
+                      "panel_resuelto_no.png", "OUCH!", 3.f);
 }
 
 // --- end of the round
@@ -289,11 +377,17 @@ void PantallaTableroBase::reiniDatosParaJugadaAuto() {
 void PantallaTableroBase::alertaFinRonda(const std::string& mensaje, const char* imagen, const char* titulo,
                                          float espera) {
     accionPendiente = ACCION_GANAMOS;
+    alertaQueSeCierra(mensaje, imagen, titulo, espera);
+}
+
+void PantallaTableroBase::alertaQueSeCierra(const std::string& mensaje, const char* imagen,
+                                            const char* titulo, float espera) {
     if (hayPopup) {
-        // A dialog or the mine's blast is up: the round's alert waits for it,
-        // so that the way back to the lobby is never lost.
-        despues(0.1f,
-                [this, mensaje, imagen, titulo, espera] { alertaFinRonda(mensaje, imagen, titulo, espera); });
+        // A dialog or the mine's blast is up: the alert waits for it, so that
+        // the way back to the lobby is never lost.
+        despues(0.1f, [this, mensaje, imagen, titulo, espera] {
+            alertaQueSeCierra(mensaje, imagen, titulo, espera);
+        });
         return;
     }
     mostrarAlerta(mensaje.c_str(), imagen, titulo);
@@ -338,4 +432,5 @@ void PantallaTableroBase::onAceptarComodin() {
     default:
         break;
     }
+    comprobarComodines();
 }

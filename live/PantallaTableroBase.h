@@ -35,6 +35,7 @@ public:
     // --- dialog callbacks
     void onCancel() override {}
     void onCancelPartidaTR() override {}
+    void onConfirmar() override { usarComodin(); }
     void onSalir() override {}
     void onNuevaPartida(Partidas*) override {}
     void onAceptarComodin() override;
@@ -119,6 +120,13 @@ protected:
     void ganaElRival();
     // The alert that ends the round; close code 1 follows after `espera`.
     void alertaFinRonda(const std::string& mensaje, const char* imagen, const char* titulo, float espera);
+    // An alert that closes by itself with close code 1 after `espera`; while
+    // a dialog or the mine's blast is up it waits for it.
+    void alertaQueSeCierra(const std::string& mensaje, const char* imagen, const char* titulo, float espera);
+    // After the player handed the turn over: the automatic opponent spins
+    // after `espera` while a consonant is left, else solves 0 to 2 s after
+    // `esperaGana`; the live board waits for the other side.
+    void empezarRival(float espera, int esperaGana);
     // The other side's spin: the wheel shown and turning at `velocidad`.
     // With `sondear` the stop poll starts at once.
     void girarRival(float velocidad, bool sondear);
@@ -133,8 +141,8 @@ protected:
     void ponerNumComodin(int tipo, int n) override;
     void anotarRobo(int robados) override;
     int rondaDelTablero() const override { return datosPartidaLive->getRonda(); }
-    void pulsarGirar() override {}
-    void aceptarResolver() override {}
+    void pulsarGirar() override;
+    void aceptarResolver() override;
     bool comodinesTrasRobo() const override { return false; }
     void alPararGavorna() override;
 

@@ -56,6 +56,12 @@ int PartidaLive::countPuntosPartida2() { return cuentaDe(m_puntosPartida2); }
 int PartidaLive::getPuntosPartida1(int i) { return puntoDe(m_puntosPartida1, i); }
 int PartidaLive::getPuntosPartida2(int i) { return puntoDe(m_puntosPartida2, i); }
 
+void PartidaLive::setPuntosPartida2(int i, int puntos) {
+    if (!comprobarLista(m_puntosPartida2)) return;
+    if (i < 0 || static_cast<rapidjson::SizeType>(i) >= m_puntosPartida2.Size()) return;
+    m_puntosPartida2[static_cast<rapidjson::SizeType>(i)] = puntos;
+}
+
 void PartidaLive::reemplazarEntero(const char* nombre, int valor) {
     rapidjson::Document& d = getDocument();
     d.RemoveMember(nombre); // the first one; the last member takes its place

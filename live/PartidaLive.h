@@ -72,6 +72,8 @@ public:
     // 0 for an index outside the list.
     int getPuntosPartida1(int i);
     int getPuntosPartida2(int i);
+    // Replaces an entry of the opponent's list; nothing for an index outside it.
+    void setPuntosPartida2(int i, int puntos);
 
 private:
     void reemplazarEntero(const char* nombre, int valor);

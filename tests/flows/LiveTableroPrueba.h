@@ -28,6 +28,8 @@ struct TableroLivePrueba {
         prueba::registrarSustitutos(tabla, {Pantalla::PartidaAuto, Pantalla::PartidaLive},
                                     [this](const DestinoPantalla& d) { destinos.push_back(d); });
         BDLocal::setTrueForKey(BDLocal::BD_LOCAL_SONIDO);
+        // The once-per-install notice is taken as seen.
+        BDLocal::setTrueForKey("MSJ_TRAMPAS");
     }
 
     // A match at `ronda` whose three rounds have their own panel and category.
@@ -61,5 +63,27 @@ struct TableroLivePrueba {
     }
 
     std::string tiempo() const { return static_cast<eng::Label*>(h.find("etiquetaTiempo"))->getString(); }
+    std::string misPuntos() const { return tablero->txtMisPuntos->getString(); }
+    std::string susPuntos() const { return tablero->txtPuntosRival->getString(); }
+    bool hayDialogo() const { return h.find("fondoAlerta") != nullptr; }
+
+    // The face a sprite shows (frame or file name).
+    static std::string cara(const eng::Node* sprite);
+    // A rest angle of the wheel inside segment `codigo`.
+    static float anguloDe(int codigo);
+    // The player's spin: the spin button, a push, and the wheel held still at
+    // `angulo` so that the poll finds it resting there; up to the result.
+    ::testing::AssertionResult girarA(float angulo);
+    // The opponent's spin once it starts, held still at `angulo`, up to its
+    // result; at most `espera` seconds for the spin to start.
+    ::testing::AssertionResult sujetarRuedaRival(float angulo, double espera = 10.0);
+    // Taps the key of `letra` on the open consonant or vowel panel.
+    ::testing::AssertionResult tocarLetra(char letra);
+    // A spin to `angulo` and the consonant `letra`, up to the end of the try.
+    ::testing::AssertionResult tirada(float angulo, char letra);
+    // Opens the solve panel and types `letras`.
+    ::testing::AssertionResult teclear(const std::string& letras);
+    // Taps a joker icon and accepts its confirmation.
+    ::testing::AssertionResult usarComodin(int tipo);
     std::string turno() const { return static_cast<eng::Label*>(h.find("etiquetaTurno"))->getString(); }
 };

@@ -8,6 +8,9 @@ zv_test(zorvel_live_tests
         tests/flows/LivePartidaTest.cpp
         tests/flows/LiveTableroRivalTest.cpp
         tests/flows/LiveTableroTest.cpp
+        tests/flows/LiveTableroJugadorTest.cpp
+        tests/flows/LivePartidaEnteraTest.cpp
+        tests/flows/LiveTableroPrueba.cpp
         tests/flows/LiveTableroGavornaTest.cpp
         tests/flows/PruebaComun.cpp
         tests/flows/LiveTiempoRealTest.cpp
