@@ -44,12 +44,32 @@ const eng::Color4B kColorRonda(181, 117, 75, 255);
 const eng::Color4B kColorGanada(94, 180, 0, 255);
 const eng::Color4B kColorPerdida(255, 0, 0, 255);
 
-// The JSON text of a document as it stands: nothing is added, so no login
-// token ever reaches the log this way.
-std::string textoJson(const rapidjson::Value& valor) {
+// The page as the ids of its games, list by list. The games themselves are
+// in the log already, in the list reply's own line.
+std::string idsDePagina(const rapidjson::Value& pagina) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    valor.Accept(writer);
+    writer.StartObject();
+    for (const char* nombre : kListas) {
+        writer.Key(nombre);
+        writer.StartArray();
+        const auto lista = pagina.FindMember(nombre);
+        if (lista != pagina.MemberEnd() && lista->value.IsArray()) {
+            for (const rapidjson::Value& partida : lista->value.GetArray()) {
+                const rapidjson::Value* id = nullptr;
+                if (partida.IsObject()) {
+                    const auto m = partida.FindMember("idPartida");
+                    if (m != partida.MemberEnd()) id = &m->value;
+                }
+                if (id)
+                    id->Accept(writer);
+                else
+                    writer.Null();
+            }
+        }
+        writer.EndArray();
+    }
+    writer.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
@@ -136,7 +156,7 @@ void PantallaPrincipal::mostrarPartidas() {
 
 void PantallaPrincipal::mostrarPagina(Partidas* pagina) {
     mostrarAlertaActualizar(listaPartidas ? listaPartidas->getActualAnd() : 0);
-    eng::log("mostrarPagina partidas %s", textoJson(pagina->getDocument()).c_str());
+    eng::log("mostrarPagina partidas %s", idsDePagina(pagina->getDocument()).c_str());
     eng::log("mias %d", pagina->countListaJugadasMias());
     eng::log("pendientes %d", pagina->countListaJugadasPendientes());
     eng::log("otro %d", pagina->countListaJugadasOtro());

@@ -377,6 +377,30 @@ TEST(PrincipalLista, LaPaginaNoEscribeElTokenEnElRegistro) {
     EXPECT_FALSE(e.h.logs().contains("tk-9f3a7c"));
 }
 
+TEST(PrincipalLista, LaRespuestaDeLaListaSeRegistraUnaVezYLaPaginaPorSusPartidas) {
+    EscenaPrincipal e;
+    e.abrir();
+    ListaJson l;
+    l.mias = partidas(2, "m");
+    l.mias[1].nombre = "Zacarias";
+    l.terminadas = partidas(1, "t");
+    e.h.logs().clear();
+    e.responderLista(l);
+    ASSERT_EQ(e.filas().size(), 3u);
+    std::vector<std::string> conLaPartida, pagina;
+    for (const std::string& linea : e.h.logs().lines()) {
+        if (linea.find(R"("nombreContrincante":"Zacarias")") != std::string::npos)
+            conLaPartida.push_back(linea);
+        if (linea.rfind("mostrarPagina partidas ", 0) == 0) pagina.push_back(linea);
+    }
+    ASSERT_EQ(conLaPartida.size(), 1u) << ::testing::PrintToString(conLaPartida);
+    EXPECT_EQ(conLaPartida[0].rfind("JSON ", 0), 0u);
+    EXPECT_EQ(pagina,
+              std::vector<std::string>{"mostrarPagina partidas "
+                                       R"({"listaJugadasMias":["m0","m1"],"listaJugadasPendientes":[],)"
+                                       R"("listaJugadasOtro":[],"listaJugadasTerminadas":["t0"]})"});
+}
+
 // --- a tapped row
 
 TEST(PrincipalLista, TocarUnaPartidaEnCursoAbreSuPantalla) {
