@@ -6,10 +6,8 @@
 #include "eng/base/Log.h"
 #include "eng/bridge/Bridge.h"
 #include "eng/device/Device.h"
-#include "eng/storage/FileUtils.h"
-#ifdef ZV_HAS_PHYSICS
 #include "eng/physics/PhysicsWorldFactory.h"
-#endif
+#include "eng/storage/FileUtils.h"
 
 namespace desktop {
 
@@ -22,9 +20,7 @@ void installHostServices(eng::Engine& engine, const std::string& resourceRoot) {
     ctx.get<eng::Bridge>().setJavaSide(std::make_unique<DesktopJavaSide>());
     // The device lives in the engine's own context, so the engine outlives the hook.
     ctx.get<eng::Device>().setEndApplicationHook([&engine] { engine.director().end(); });
-#ifdef ZV_HAS_PHYSICS
     eng::physics::install(ctx);
-#endif
 }
 
 } // namespace desktop

@@ -1,12 +1,7 @@
 # The desktop executable `zorvel`: a 480 x 800 window, or a headless run
 # that writes a screenshot (see `zorvel --help`).
 find_package(PkgConfig REQUIRED)
-if(NOT TARGET PkgConfig::SDL2)
-    pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-endif()
-
-set(ZV_RESOURCE_DIR "${CMAKE_SOURCE_DIR}/resources" CACHE PATH
-    "Assets folder the desktop host falls back to when none is installed beside it")
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 
 include(${CMAKE_CURRENT_LIST_DIR}/javaside/javaside.cmake)
 
@@ -19,39 +14,24 @@ zv_library(zorvel_host
         desktop/HostWindow.cpp
         desktop/ResourceLocator.cpp
         desktop/SdlEventMapper.cpp
-    DEPS eng_core eng_storage eng_bridge eng_device eng_render zorvel_desktop_javaside PkgConfig::SDL2)
+    DEPS eng_core eng_storage eng_bridge eng_device eng_render eng_physics zorvel_desktop_javaside PkgConfig::SDL2)
 target_compile_definitions(zorvel_host PRIVATE ZV_RESOURCE_DIR="${ZV_RESOURCE_DIR}")
-if(TARGET eng_physics)
-    target_link_libraries(zorvel_host PUBLIC eng_physics)
-    target_compile_definitions(zorvel_host PRIVATE ZV_HAS_PHYSICS)
-endif()
 
-add_executable(zorvel desktop/main.cpp)
-target_link_libraries(zorvel PRIVATE zv_options zorvel_host eng_render eng_fx eng_storage eng_core PkgConfig::SDL2)
+# The game provides createHostApplication() in desktop/GameApplication.cpp.
+add_executable(zorvel desktop/main.cpp desktop/GameApplication.cpp)
+target_link_libraries(zorvel PRIVATE zv_options zorvel_host zorvel_game eng_render eng_fx eng_storage eng_core
+    PkgConfig::SDL2)
 set_target_properties(zorvel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/desktop)
-if(TARGET zv_resources)
-    add_dependencies(zorvel zv_resources)
-endif()
-
-# The game provides createHostApplication() in desktop/GameApplication.cpp;
-# until it does, the host shows its built-in demo scene.
-if(TARGET zorvel_game AND EXISTS ${CMAKE_SOURCE_DIR}/desktop/GameApplication.cpp)
-    target_sources(zorvel PRIVATE desktop/GameApplication.cpp)
-    target_link_libraries(zorvel PRIVATE zorvel_game)
-else()
-    target_sources(zorvel PRIVATE desktop/DemoApplication.cpp)
-endif()
+add_dependencies(zorvel zv_resources)
 
 # What the host costs on a still screen and during a spin, in its real window
 # (see the program's header; tools/still-screen.sh runs it).
-if(ZV_BUILD_BENCHMARKS AND TARGET zorvel_game)
+if(ZV_BUILD_BENCHMARKS)
     add_executable(zorvel_still_bench desktop/bench/StillScreenBench.cpp)
     target_link_libraries(zorvel_still_bench PRIVATE zv_options zorvel_host zorvel_game eng_render eng_fx
         eng_storage eng_core PkgConfig::SDL2)
     set_target_properties(zorvel_still_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/desktop)
-    if(TARGET zv_resources)
-        add_dependencies(zorvel_still_bench zv_resources)
-    endif()
+    add_dependencies(zorvel_still_bench zv_resources)
 endif()
 
 install(TARGETS zorvel RUNTIME DESTINATION bin)
@@ -66,18 +46,13 @@ zv_test(zorvel_host_tests
         desktop/tests/ResourceLocatorTest.cpp
         desktop/tests/SdlEventMapperTest.cpp
     DEPS zorvel_host)
-if(TARGET zorvel_host_tests)
-    # The program itself, run in its window and ended by a signal.
+# The built program itself: run in its window and ended by a signal, and a
+# short run with no window that must leave a 480 x 800 PNG behind. Its
+# writable folder is kept inside the build tree.
+if(ZV_BUILD_TESTS)
     target_compile_definitions(zorvel_host_tests PRIVATE ZV_ZORVEL_EXE="$<TARGET_FILE:zorvel>")
     add_dependencies(zorvel_host_tests zorvel)
-endif()
-if(TARGET zorvel_host_tests AND TARGET zv_resources)
     add_dependencies(zorvel_host_tests zv_resources) # the build tree's folder is one it finds
-endif()
-
-# The built program itself: a short run with no window that must leave a
-# 480 x 800 PNG behind. Its writable folder is kept inside the build tree.
-if(ZV_BUILD_TESTS)
     pkg_check_modules(ZV_PROBE_SDL REQUIRED IMPORTED_TARGET SDL2_image)
     add_executable(zorvel_png_probe desktop/tests/PngProbe.cpp)
     target_link_libraries(zorvel_png_probe PRIVATE zv_options PkgConfig::SDL2 PkgConfig::ZV_PROBE_SDL)

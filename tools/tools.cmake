@@ -40,7 +40,3 @@ add_custom_command(
     COMMENT "Generating the game's resources"
     VERBATIM)
 add_custom_target(zv_resources ALL DEPENDS ${zv_resources_stamp})
-
-if(ZV_BUILD_TESTS)
-    include(${CMAKE_SOURCE_DIR}/tests/assets/assets.cmake)
-endif()

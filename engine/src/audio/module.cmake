@@ -1,7 +1,5 @@
 find_package(PkgConfig REQUIRED)
-if(NOT TARGET PkgConfig::SDL2_MIXER)
-    pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
-endif()
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 
 zv_library(eng_audio
     SOURCES

@@ -1,17 +1,6 @@
 # The SDL2 renderer, screen capture and PNG writing. SDL stays in src/.
 find_package(PkgConfig REQUIRED)
-if(NOT TARGET PkgConfig::ENG_RENDER_SDL)
-    pkg_check_modules(ENG_RENDER_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
-endif()
-
-# The modules drawn here come first (engine/CMakeLists.txt may list them
-# after this file).
-if(NOT TARGET eng_media)
-    include(src/media/module.cmake)
-endif()
-if(NOT TARGET eng_fx)
-    include(src/fx/module.cmake)
-endif()
+pkg_check_modules(ENG_RENDER_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 
 zv_library(eng_render
     SOURCES

@@ -1,8 +1,4 @@
 # Widgets: buttons, check boxes, vertical list views and edit boxes.
-if(NOT TARGET eng_media)
-    include(src/media/module.cmake)
-endif()
-
 zv_library(eng_ui
     SOURCES
         src/ui/Button.cpp

@@ -10,9 +10,7 @@
 #include "eng/bridge/FakeJavaSide.h"
 #include "eng/device/RecordingDevice.h"
 #include "eng/net/FakeHttpTransport.h"
-#ifdef ZV_HAS_PHYSICS
 #include "eng/physics/PhysicsWorldFactory.h"
-#endif
 #include "eng/storage/FileUtils.h"
 #include "eng/storage/UserDefault.h"
 
@@ -99,9 +97,7 @@ Harness::Harness() {
     ctx.install<AudioEngine>(std::make_unique<AudioEngine>(std::move(audio)));
     m_device = installAs<RecordingDevice, Device>(ctx, std::make_unique<RecordingDevice>("es"));
     m_device->setEndApplicationHook([this] { m_engine->director().end(); });
-#ifdef ZV_HAS_PHYSICS
     physics::install(ctx);
-#endif
     addDiagnostic("pending HTTP requests", [this] {
         std::ostringstream out;
         for (const auto* r : m_http->pending()) out << r->request.url << " " << r->bodyText() << "\n";

@@ -1,3 +1,4 @@
+# The node tree, actions and the scheduler, input dispatch, the director and the engine itself.
 zv_library(eng_core
     SOURCES
         src/action/Action.cpp
