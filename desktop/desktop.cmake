@@ -25,7 +25,7 @@ set_target_properties(zorvel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_
 add_dependencies(zorvel zv_resources)
 
 # What the host costs on a still screen and during a spin, in its real window
-# (see the program's header; tools/still-screen.sh runs it).
+# (see the program's header; without a display: xvfb-run -a build/dev/desktop/zorvel_still_bench).
 if(ZV_BUILD_BENCHMARKS)
     add_executable(zorvel_still_bench desktop/bench/StillScreenBench.cpp)
     target_link_libraries(zorvel_still_bench PRIVATE zv_options zorvel_host zorvel_game eng_render eng_fx
