@@ -125,6 +125,9 @@ TEST_F(LiveArranque, ContraElAutomataSorteaElRivalConLaHoraComoSemilla) {
 }
 
 TEST_F(LiveArranque, DosArranquesEnElMismoSegundoTraenAlMismoRival) {
+    // Both starts fall within one second of the wall clock: it is set to the
+    // start of a second here, and the second start comes half a second later.
+    h.clock().set(eng::testing::ManualWallClock::kStart);
     pantalla->crearPartidaAuto(nullptr);
     const std::string primero = unicaPendiente().bodyText();
     h.http().answer(unicaPendiente().id, 200, kAceptada);
@@ -138,6 +141,13 @@ TEST_F(LiveArranque, DosArranquesEnElMismoSegundoTraenAlMismoRival) {
     h.clock().advance(1);
     pantalla->crearPartidaAuto(nullptr);
     EXPECT_EQ(h.random().lastSeed(), semilla + 1);
+    h.http().answer(unicaPendiente().id, 200, kAceptada);
+    h.frame();
+
+    // Time passing on screen moves the seed on just the same.
+    h.advance(2.0);
+    pantalla->crearPartidaAuto(nullptr);
+    EXPECT_EQ(h.random().lastSeed(), semilla + 3);
 }
 
 TEST_F(LiveArranque, UnaRespuestaAceptadaNoVuelveAPedir) {

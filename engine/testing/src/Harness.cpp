@@ -84,7 +84,7 @@ Harness::Harness() {
     auto random = std::make_unique<ScriptedRandom>();
     m_random = random.get();
     m_engine->context().install<RandomSource>(std::move(random));
-    auto clock = std::make_unique<FixedClock>();
+    auto clock = std::make_unique<ManualWallClock>();
     m_clock = clock.get();
     m_engine->context().install<WallClock>(std::move(clock));
     Context& ctx = m_engine->context();
@@ -127,6 +127,9 @@ UserDefault& Harness::settings() { return m_engine->context().get<UserDefault>()
 void Harness::runScene(Scene* s) { m_engine->director().runWithScene(s); }
 
 void Harness::frame() {
+    // The wall clock first: what runs in this frame sees the time at its end,
+    // as the engine's timers do.
+    m_clock->pass(kFrame);
     m_engine->frame(kFrame);
     m_elapsed += kFrame;
 }

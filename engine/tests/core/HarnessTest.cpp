@@ -110,6 +110,47 @@ TEST(Harness, SeamsAreScriptedAndFresh) {
     EXPECT_NE(eng::random::next(), 42);
 }
 
+TEST(Harness, TheWallClockMovesWithTheFrames) {
+    Harness h;
+    const std::time_t start = eng::wallClock::now();
+    h.advance(0.99);
+    EXPECT_EQ(eng::wallClock::now(), start) << "still within the first second";
+    h.frame();
+    EXPECT_EQ(eng::wallClock::now(), start + 1);
+    h.advance(59.0);
+    EXPECT_EQ(eng::wallClock::now(), start + 60);
+
+    // Code that seeds with the time gets a new seed each second, the same one within a second.
+    h.advance(0.5);
+    eng::random::seed(static_cast<unsigned>(eng::wallClock::now()));
+    const int first = eng::random::next();
+    h.advance(0.4);
+    eng::random::seed(static_cast<unsigned>(eng::wallClock::now()));
+    EXPECT_EQ(eng::random::next(), first);
+    h.advance(0.1);
+    eng::random::seed(static_cast<unsigned>(eng::wallClock::now()));
+    EXPECT_EQ(h.random().lastSeed(), static_cast<unsigned>(start + 61));
+
+    // Set part-way through a second, it starts the new second afresh and moves on from there.
+    h.advance(0.3);
+    h.clock().set(1'000);
+    EXPECT_EQ(eng::wallClock::now(), 1'000);
+    h.advance(0.99);
+    EXPECT_EQ(eng::wallClock::now(), 1'000);
+    h.frame();
+    EXPECT_EQ(eng::wallClock::now(), 1'001);
+
+    // Stopped, frames leave it alone; jumps still move it.
+    h.clock().stop();
+    h.advance(5.0);
+    EXPECT_EQ(eng::wallClock::now(), 1'001);
+    h.clock().advance(6);
+    EXPECT_EQ(eng::wallClock::now(), 1'007);
+    h.clock().start();
+    h.advance(1.0);
+    EXPECT_EQ(eng::wallClock::now(), 1'008);
+}
+
 } // namespace
 
 #include <filesystem>

@@ -35,8 +35,8 @@ inline constexpr Micros kFrame = 10'000;
 // seams and the outside world replaced: a fake HTTP transport, a scripted Java
 // side, a recording audio backend and device, and a fresh temporary writable
 // folder (removed afterwards) beside the built resources. Tests drive it as a person would: taps and drags go
-// through the real dispatcher, time passes frame by frame. On a failure the scene tree, the pending traffic
-// and the last log lines are printed.
+// through the real dispatcher, time passes frame by frame (time(NULL) too). On a failure the scene tree, the
+// pending traffic and the last log lines are printed.
 class Harness {
 public:
     Harness();
@@ -47,7 +47,8 @@ public:
     Engine& engine() { return *m_engine; }
     Director& director() { return m_engine->director(); }
     ScriptedRandom& random() { return *m_random; }
-    FixedClock& clock() { return *m_clock; }
+    // time(NULL): moves with the frames (see ManualWallClock).
+    ManualWallClock& clock() { return *m_clock; }
     LogCapture& logs() { return *m_log; }
     FakeHttpTransport& http() { return *m_http; }
     FakeJavaSide& javaSide() { return *m_javaSide; }
@@ -113,7 +114,7 @@ private:
     std::unique_ptr<LogCapture> m_log;
     std::unique_ptr<Engine> m_engine;
     ScriptedRandom* m_random = nullptr;
-    FixedClock* m_clock = nullptr;
+    ManualWallClock* m_clock = nullptr;
     FakeHttpTransport* m_http = nullptr;
     FakeJavaSide* m_javaSide = nullptr;
     RecordingAudioBackend* m_audio = nullptr;
