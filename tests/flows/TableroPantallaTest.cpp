@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "board/TextoPanel.h"
 #include "core/BDLocal.h"
+#include "core/Utilidades.h"
+#include "eng/base/Context.h"
 #include "eng/bridge/FakeJavaSide.h"
+#include "eng/device/RecordingDevice.h"
+#include "eng/media/Texture.h"
 #include "eng/physics/PhysicsBody.h"
 #include "eng/physics/PhysicsWorld.h"
 #include "eng/render/ScreenCapture.h"
@@ -365,31 +372,225 @@ TEST(TableroPantalla, OtroPanelSeConstruyeSobreUnaPantallaLimpia) {
     ASSERT_TRUE(p.mostrarGavorna());
 }
 
+// The pixel at a point of the design space (origin bottom left).
+eng::Color4B en(const eng::Texture& foto, eng::Vec2 punto) {
+    return foto.getPixel(static_cast<int>(punto.x), foto.getHeight() - 1 - static_cast<int>(punto.y));
+}
+
+std::string describir(eng::Color4B c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+// What a point of the board must show.
+enum class Tono {
+    Crema,    // the face of an open tile or of a key
+    Turquesa, // a closed tile
+    Hueco,    // a slot of the grid with no tile
+    Dorado,   // the wheel's rim
+    Rojo,     // the wheel's pointer
+    Naranja,  // the spin button
+    Morado,   // the vowels button
+    Azul,     // the solve button
+    Fondo,    // the dark blue of the board behind
+};
+
+bool es(eng::Color4B c, Tono tono) {
+    const int r = c.r, g = c.g, b = c.b;
+    switch (tono) {
+    case Tono::Crema:
+        return std::min({r, g, b}) > 200 && r > b + 10;
+    case Tono::Turquesa:
+        return r < 90 && g > 130 && b > 130;
+    case Tono::Hueco:
+        return r < 40 && g > 70 && g < 125 && b > 70 && b < 125;
+    case Tono::Dorado:
+        return r > 200 && g > 130 && g < 215 && b < 90;
+    case Tono::Rojo:
+        return r > 170 && g < 110 && b < 90;
+    case Tono::Naranja:
+        return r > 200 && g > 100 && g < 190 && b < 120;
+    case Tono::Morado:
+        return b > g + 60 && r > g + 25;
+    case Tono::Azul:
+        return b > r + 80 && b > g + 40;
+    case Tono::Fondo:
+        return std::max({r, g, b}) < 130 && b > r + 30;
+    }
+    return false;
+}
+
+const char* nombreTono(Tono tono) {
+    constexpr const char* nombres[] = {"cream",  "turquoise", "empty slot", "gold",      "red",
+                                       "orange", "purple",    "blue",       "background"};
+    return nombres[static_cast<int>(tono)];
+}
+
+struct Punto {
+    eng::Vec2 donde;
+    Tono tono;
+};
+
+void comprobarPuntos(const eng::Texture& foto, const std::vector<Punto>& puntos) {
+    for (const Punto& p : puntos) {
+        const eng::Color4B c = en(foto, p.donde);
+        EXPECT_TRUE(es(c, p.tono)) << "(" << p.donde.x << ", " << p.donde.y << ") should be "
+                                   << nombreTono(p.tono) << ", is " << describir(c);
+    }
+}
+
+// Points on the wheel's rim, around its centre at (240, 180).
+std::vector<eng::Vec2> llanta() {
+    std::vector<eng::Vec2> v;
+    for (int grados = 0; grados < 360; grados += 30) {
+        const double a = grados * 3.14159265358979 / 180;
+        v.push_back(
+            {static_cast<float>(240 + 156 * std::cos(a)), static_cast<float>(180 + 156 * std::sin(a))});
+    }
+    return v;
+}
+
+int cuantosDorados(const eng::Texture& foto) {
+    int n = 0;
+    for (eng::Vec2 p : llanta()) n += es(en(foto, p), Tono::Dorado) ? 1 : 0;
+    return n;
+}
+
+// Near-white pixels in a box of the design space, such as a label's white text.
+int blancosEn(const eng::Texture& foto, const eng::Rect& caja) {
+    int n = 0;
+    for (int x = static_cast<int>(caja.origin.x); x < static_cast<int>(caja.origin.x + caja.size.width); ++x)
+        for (int y = static_cast<int>(caja.origin.y); y < static_cast<int>(caja.origin.y + caja.size.height);
+             ++y) {
+            const eng::Color4B c = en(foto, {static_cast<float>(x), static_cast<float>(y)});
+            if (std::min({c.r, c.g, c.b}) > 235) ++n;
+        }
+    return n;
+}
+
+// Corners that nothing but the background and an overlay cover.
+constexpr eng::Vec2 kEsquinas[] = {{12, 12}, {468, 12}, {12, 788}, {468, 788}};
+
 TEST(TableroPantalla, CapturaDelTablero) {
-    TableroPrueba p;
-    auto d = TableroPrueba::partida(1, "0#la#3#casa#10#grande", "ae");
-    d->puntosPartida1 = {1250, 0, 0};
-    d->puntosPartida2 = {800, 0, 0};
-    d->letrasBombasMias = "s";
-    ASSERT_TRUE(p.abrir(d.get()));
-    p.tablero->ponerLetraPeque('r', true);
-    p.h.frame();
-    eng::ScreenCapture propia;
-    eng::ScreenCapture* captura = eng::Context::current().find<eng::ScreenCapture>();
-    if (!captura) captura = &propia;
-    // ZV_TABLERO_CAPTURAS names a folder to keep the pictures in for a look.
-    const char* carpeta = std::getenv("ZV_TABLERO_CAPTURAS");
-    const std::string destino = carpeta ? std::string(carpeta) + "/" : p.h.writablePath();
-    ASSERT_TRUE(captura->writeScenePng(p.h.scene(), destino + "tablero.png"));
-    ASSERT_TRUE(p.mostrarGavorna());
-    p.h.advance(0.1);
-    ASSERT_TRUE(captura->writeScenePng(p.h.scene(), destino + "gavorna.png"));
-    ASSERT_TRUE(p.empujarYDejarEn(326.25f));
-    ASSERT_TRUE(p.h.advanceUntil([&] { return !p.girando(); }, 1.0, "stop"));
-    p.h.advance(0.2);
-    ASSERT_TRUE(captura->writeScenePng(p.h.scene(), destino + "valor.png"));
-    p.h.advance(0.8);
-    ASSERT_TRUE(captura->writeScenePng(p.h.scene(), destino + "consonantes.png"));
+    // "0#la#3#casa#10#grande" with "a" and "e" open: the slots of its tiles,
+    // and the open ones among them.
+    const std::vector<int> ocupadas = {0, 1, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15};
+    const std::vector<int> abiertas = {1, 4, 6, 12, 15};
+    const eng::Rect cajaValor{{120, 350}, {240, 100}};   // the spin value over the board
+    const eng::Rect cajaTxtValor{{340, 160}, {120, 50}}; // txtValor in the consonant panel
+    for (const char* idioma : {"es", "en"}) {
+        SCOPED_TRACE(idioma);
+        TableroPrueba p;
+        p.h.device().setLanguageCode(idioma);
+        Utilidades::diccionario().clear();
+        auto d = TableroPrueba::partida(1, "0#la#3#casa#10#grande", "ae");
+        d->puntosPartida1 = {1250, 0, 0};
+        d->puntosPartida2 = {800, 0, 0};
+        d->letrasBombasMias = "s";
+        ASSERT_TRUE(p.abrir(d.get()));
+        p.tablero->ponerLetraPeque('r', true);
+        p.h.frame();
+        eng::ScreenCapture propia;
+        eng::ScreenCapture* captura = eng::Context::current().find<eng::ScreenCapture>();
+        if (!captura) captura = &propia;
+        // ZV_TABLERO_CAPTURAS names a folder to keep the pictures in for a look.
+        const char* carpeta = std::getenv("ZV_TABLERO_CAPTURAS");
+        const std::string destino = carpeta ? std::string(carpeta) + "/" : p.h.writablePath();
+        auto foto = [&](const std::string& nombre) -> eng::RefPtr<eng::Texture> {
+            const std::string ruta = destino + nombre + "_" + idioma + ".png";
+            if (!captura->writeScenePng(p.h.scene(), ruta)) return {};
+            return eng::RefPtr<eng::Texture>(eng::Texture::createFromFile(ruta));
+        };
+
+        // Ready: the tiles on their slots, the three buttons, the try mark,
+        // no wheel and no panel.
+        const auto tablero = foto("tablero");
+        ASSERT_TRUE(tablero);
+        {
+            SCOPED_TRACE("tablero");
+            std::vector<Punto> puntos;
+            for (int slot = 0; slot < TextoPanel::CASILLAS; ++slot) {
+                const bool ocupada = std::count(ocupadas.begin(), ocupadas.end(), slot) > 0;
+                const bool abierta = std::count(abiertas.begin(), abiertas.end(), slot) > 0;
+                const Tono tono = abierta ? Tono::Crema : ocupada ? Tono::Turquesa : Tono::Hueco;
+                // Two opposite corners of a tile of 40 x 40, clear of its
+                // letter: a tile off its slot by a few pixels misses one.
+                const eng::Vec2 c = TextoPanel::centroCasilla(slot);
+                puntos.push_back({c + eng::Vec2{-17, 17}, tono});
+                puntos.push_back({c + eng::Vec2{17, -17}, tono});
+            }
+            puntos.push_back({{240, 215}, Tono::Naranja});
+            puntos.push_back({{40, 250}, Tono::Morado});
+            puntos.push_back({{405, 235}, Tono::Azul});
+            puntos.push_back({{190, 403}, Tono::Crema}); // the first try's mark
+            puntos.push_back({{240, 100}, Tono::Fondo}); // no wheel, no panel
+            puntos.push_back({{60, 60}, Tono::Fondo});
+            puntos.push_back({{5, 235}, Tono::Fondo}); // where the panels' frame goes
+            puntos.push_back({{240, 463}, Tono::Fondo});
+            comprobarPuntos(*tablero, puntos);
+            EXPECT_EQ(cuantosDorados(*tablero), 0);
+        }
+
+        // The wheel at (240, 180) under its pointer; the buttons gone.
+        ASSERT_TRUE(p.mostrarGavorna());
+        p.h.advance(0.1);
+        const auto gavorna = foto("gavorna");
+        ASSERT_TRUE(gavorna);
+        {
+            SCOPED_TRACE("gavorna");
+            // All round but under the pointer.
+            EXPECT_GE(cuantosDorados(*gavorna), 11);
+            comprobarPuntos(*gavorna, {{{240, 350}, Tono::Rojo},
+                                       {{240, 215}, Tono::Naranja},
+                                       {{405, 235}, Tono::Fondo},
+                                       {{60, 40}, Tono::Fondo}});
+        }
+
+        // Stopped on 500: the value in large white figures over a dimmed board.
+        ASSERT_TRUE(p.empujarYDejarEn(326.25f));
+        ASSERT_TRUE(p.h.advanceUntil([&] { return !p.girando(); }, 1.0, "stop"));
+        p.h.advance(0.2);
+        const auto valor = foto("valor");
+        ASSERT_TRUE(valor);
+        {
+            SCOPED_TRACE("valor");
+            EXPECT_LT(blancosEn(*gavorna, cajaValor), 500);
+            EXPECT_GT(blancosEn(*valor, cajaValor), 3000);
+            // Black at alpha 160 over the board keeps 95 / 255 of it.
+            for (eng::Vec2 e : kEsquinas) {
+                const eng::Color4B antes = en(*gavorna, e), ahora = en(*valor, e);
+                SCOPED_TRACE(describir(antes) + " -> " + describir(ahora));
+                EXPECT_NEAR(ahora.b, antes.b * 95 / 255.0, 3.0);
+            }
+        }
+
+        // Once the value has gone, the consonant panel with its keys and the
+        // value in its box.
+        p.h.advance(1.3);
+        const auto consonantes = foto("consonantes");
+        ASSERT_TRUE(consonantes);
+        {
+            SCOPED_TRACE("consonantes");
+            ASSERT_TRUE(p.tablero->panelConsonantes->isVisible());
+            // The panel, 480 x 470, stands on the bottom edge: its keys sit
+            // where the panel puts them.
+            std::vector<Punto> puntos;
+            const float xs[] = {63, 134, 205, 276, 347, 418};
+            for (float y : {406.f, 333.f, 255.f})
+                for (float x : xs)
+                    if (!(x == 205 && y == 255)) // the "s" key wears the bomb's badge
+                        puntos.push_back({{x - 18, y + 18}, Tono::Crema});
+            for (float x : {134.f, 205.f, 276.f}) puntos.push_back({{x - 18, 180 + 18}, Tono::Crema});
+            // The panel's frame, left and top, with the panel at y 235.
+            puntos.push_back({{5, 235}, Tono::Dorado});
+            puntos.push_back({{240, 463}, Tono::Dorado});
+            comprobarPuntos(*consonantes, puntos);
+            EXPECT_GT(blancosEn(*consonantes, cajaTxtValor), 300);
+            EXPECT_LT(blancosEn(*consonantes, cajaValor), 500);
+            // The dimming has gone with the value: the top corners are as before.
+            for (eng::Vec2 e : {kEsquinas[2], kEsquinas[3]})
+                EXPECT_NEAR(en(*consonantes, e).b, en(*gavorna, e).b, 3.0);
+        }
+    }
 }
 
 } // namespace
