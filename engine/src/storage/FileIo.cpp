@@ -2,15 +2,22 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "eng/base/Log.h"
 
 namespace eng::detail {
 
 namespace {
+
+constexpr const char* kTemporaryInfix = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6; // the X's of mkstemp's template
+// Far more than any store is ever damaged; past it the damaged file stays put.
+constexpr int kMostCopiesAside = 1000;
 
 std::string folderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
@@ -39,6 +46,30 @@ void syncFolder(const std::string& folder) {
     if (::fsync(fd) != 0)
         eng::log("storage: cannot sync folder %s: %s", folder.c_str(), std::strerror(errno));
     ::close(fd);
+}
+
+std::string leafOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool isAlphanumeric(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Whether `name` is one of the temporaries writeFileAtomically makes for `leaf`.
+bool isTemporaryOf(const std::string& name, const std::string& leaf) {
+    const std::string prefix = leaf + kTemporaryInfix;
+    if (name.size() != prefix.size() + kTemporaryLetters || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i)
+        if (!isAlphanumeric(name[i])) return false;
+    return true;
+}
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
 }
 
 } // namespace
@@ -76,7 +107,7 @@ bool writeFileAtomically(const std::string& path, std::string_view data) {
     }
     const std::string folder = folderOf(path);
     // Same folder as the target, so the rename never crosses file systems.
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = path + kTemporaryInfix + std::string(kTemporaryLetters, 'X');
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         eng::log("storage: cannot write %s: %s", path.c_str(), std::strerror(errno));
@@ -100,6 +131,44 @@ bool writeFileAtomically(const std::string& path, std::string_view data) {
     }
     syncFolder(folder);
     return true;
+}
+
+int removeInterruptedWrites(const std::string& path) {
+    const std::string leaf = leafOf(path);
+    if (leaf.empty()) return 0;
+    const std::string folder = folderOf(path);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0; // no folder yet: nothing was ever written there
+    std::vector<std::string> found;
+    while (const dirent* entry = ::readdir(dir))
+        if (isTemporaryOf(entry->d_name, leaf)) found.emplace_back(entry->d_name);
+    ::closedir(dir);
+
+    int removed = 0;
+    for (const std::string& name : found) {
+        const std::string temp = folder + "/" + name;
+        struct stat info {};
+        if (::lstat(temp.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (::unlink(temp.c_str()) == 0) {
+            ++removed;
+            eng::log("storage: removed %s, left by an interrupted write", temp.c_str());
+        } else {
+            eng::log("storage: cannot remove %s: %s", temp.c_str(), std::strerror(errno));
+        }
+    }
+    return removed;
+}
+
+std::string moveAside(const std::string& path, const std::string& suffix) {
+    for (int n = 1; n <= kMostCopiesAside; ++n) {
+        std::string aside = path + suffix;
+        if (n > 1) aside += "-" + std::to_string(n);
+        if (exists(aside)) continue;
+        if (::rename(path.c_str(), aside.c_str()) != 0) return {};
+        return aside;
+    }
+    errno = EEXIST;
+    return {};
 }
 
 } // namespace eng::detail

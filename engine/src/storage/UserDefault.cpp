@@ -1,7 +1,6 @@
 #include "eng/storage/UserDefault.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "FileIo.h"
@@ -24,6 +23,9 @@ void UserDefault::ensureLoaded() {
 void UserDefault::load() {
     m_loaded = true;
     m_entries.clear();
+    // Near-complete copies of the settings, which nothing reads; they would
+    // outlive even a logout.
+    detail::removeInterruptedWrites(m_filePath);
     std::string text;
     detail::ReadStatus status = detail::readWholeFile(m_filePath, text);
     if (status == detail::ReadStatus::Missing) return; // first run
@@ -36,9 +38,10 @@ void UserDefault::load() {
     if (!PropertyList::parse(text, root, error) || root.getType() != Value::Type::Map) {
         if (error.empty()) error = "no dict at its root";
         // Kept aside rather than overwritten by the next flush, so the
-        // entries can still be recovered by hand.
-        const std::string aside = m_filePath + ".damaged";
-        if (std::rename(m_filePath.c_str(), aside.c_str()) == 0)
+        // entries can still be recovered by hand; a copy kept by an earlier
+        // run stays too.
+        const std::string aside = detail::moveAside(m_filePath, ".damaged");
+        if (!aside.empty())
             eng::log("settings: %s is damaged (%s); kept as %s, starting empty", m_filePath.c_str(),
                      error.c_str(), aside.c_str());
         else
@@ -75,6 +78,7 @@ void UserDefault::removeAll() {
     ensureLoaded(); // a damaged file is still set aside, not overwritten
     m_entries.clear();
     flush();
+    detail::removeInterruptedWrites(m_filePath);
 }
 
 bool UserDefault::flush() {

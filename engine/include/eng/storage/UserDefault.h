@@ -12,8 +12,10 @@ namespace eng {
 // file ("UserDefault.xml" in the writable folder). Loaded on first use;
 // every change is written through at once, atomically, so a crash never
 // loses or half-writes what was stored before it. A damaged file is set
-// aside as "<file>.damaged" (logged) and the store starts empty.
-// Main thread only.
+// aside as "<file>.damaged" (then "<file>.damaged-2" and so on, so no copy
+// kept earlier is replaced; logged) and the store starts empty. Temporaries
+// of writes cut short by a kill are removed when the file is first read and
+// by removeAll. Main thread only.
 class UserDefault : public Service {
 public:
     static constexpr const char* kFileName = "UserDefault.xml";
@@ -28,7 +30,8 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
     bool hasKey(const std::string& key);
     void deleteValueForKey(const std::string& key);
-    // Forgets every entry, on disk too (logout).
+    // Forgets every entry, on disk too (logout), with any temporary left by
+    // an interrupted write.
     void removeAll();
     // Writes the entries to the file; false (logged) when that failed, and
     // then the file keeps its previous content.
