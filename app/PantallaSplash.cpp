@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/TablaPantallas.h"
 #include "core/BDLocal.h"
+#include "core/TablaPantallas.h"
 #include "core/Utilidades.h"
 #include "eng/action/CompositeActions.h"
 #include "eng/action/InstantActions.h"

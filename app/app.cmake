@@ -2,4 +2,4 @@ target_sources(zorvel_game PRIVATE
     app/AppDelegate.cpp
     app/PantallaSplash.cpp
     app/ReaccionesReanudar.cpp
-    app/TablaPantallas.cpp)
+    app/RegistroPantallas.cpp)

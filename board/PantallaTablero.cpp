@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "app/TablaPantallas.h"
 #include "board/TextoPanel.h"
 #include "core/BDLocal.h"
 #include "core/PublicidadAdmob.h"
+#include "core/TablaPantallas.h"
 #include "core/Utilidades.h"
 #include "eng/base/Context.h"
 #include "eng/base/Log.h"

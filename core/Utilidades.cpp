@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "app/TablaPantallas.h"
+#include "core/TablaPantallas.h"
 #include "eng/action/CompositeActions.h"
 #include "eng/action/InstantActions.h"
 #include "eng/action/IntervalActions.h"

@@ -1,10 +1,12 @@
-# Stored settings, compile-time constants, the server transport and the reply gate.
+# Stored settings, compile-time constants, the server transport, the reply gate
+# and the screen table.
 target_sources(zorvel_game PRIVATE
     core/BDLocal.cpp
     core/Constantes.cpp
     core/HacerPeticion.cpp
     core/Mascara.cpp
-    core/RecibirDatos.cpp)
+    core/RecibirDatos.cpp
+    core/TablaPantallas.cpp)
 set_property(SOURCE core/HacerPeticion.cpp APPEND PROPERTY COMPILE_DEFINITIONS "ZV_CA_BUNDLE=\"${ZV_CA_BUNDLE}\"")
 
 # Addresses of the game server, the sibling notice endpoint and the outside

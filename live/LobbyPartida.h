@@ -3,8 +3,8 @@
 #include <new>
 #include <string>
 
-#include "app/TablaPantallas.h"
 #include "core/PublicidadAdmob.h"
+#include "core/TablaPantallas.h"
 #include "eng/base/Ref.h"
 #include "eng/scene/Scene.h"
 #include "eng/storage/Value.h"

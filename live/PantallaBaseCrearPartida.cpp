@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <string>
 
-#include "app/TablaPantallas.h"
 #include "core/Constantes.h"
 #include "core/HacerPeticion.h"
+#include "core/TablaPantallas.h"
 #include "core/Utilidades.h"
 #include "eng/base/Log.h"
 #include "eng/base/Ref.h"

@@ -1,8 +1,8 @@
 #include "live/PantallaJuegoBase.h"
 
-#include "app/TablaPantallas.h"
 #include "core/Constantes.h"
 #include "core/HacerPeticion.h"
+#include "core/TablaPantallas.h"
 #include "core/Usuario.h"
 #include "eng/base/Log.h"
 #include "live/PartidaLive.h"

@@ -1,7 +1,7 @@
 #include "live/PantallaTableroAuto.h"
 
-#include "app/TablaPantallas.h"
 #include "core/PublicidadAdmob.h"
+#include "core/TablaPantallas.h"
 #include "eng/base/Log.h"
 #include "eng/base/Seams.h"
 #include "eng/physics/PhysicsWorld.h"

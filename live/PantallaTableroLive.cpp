@@ -1,7 +1,7 @@
 #include "live/PantallaTableroLive.h"
 
-#include "app/TablaPantallas.h"
 #include "core/PublicidadAdmob.h"
+#include "core/TablaPantallas.h"
 #include "eng/action/CompositeActions.h"
 #include "eng/action/InstantActions.h"
 #include "eng/action/IntervalActions.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TablaPantallas.h"
+#include "core/TablaPantallas.h"
 #include "screens/ComunCuenta.h"
 #include "screens/base/Alertas.h"
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "app/TablaPantallas.h"
 #include "core/BDLocal.h"
 #include "core/Constantes.h"
 #include "core/HacerPeticion.h"
 #include "core/PublicidadAdmob.h"
 #include "core/Sonidos.h"
+#include "core/TablaPantallas.h"
 #include "core/Usuario.h"
 #include "core/Utilidades.h"
 #include "eng/audio/AudioEngine.h"

@@ -11,10 +11,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "app/TablaPantallas.h"
 #include "core/BDLocal.h"
 #include "core/ImagenFB.h"
 #include "core/Sonidos.h"
+#include "core/TablaPantallas.h"
 #include "core/Utilidades.h"
 #include "eng/base/Log.h"
 #include "eng/bridge/Bridge.h"

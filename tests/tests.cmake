@@ -16,6 +16,7 @@ include(tests/bench/bench.cmake)
 include(tests/fuzz/fuzz.cmake)
 if(ZV_BUILD_TESTS)
     include(tests/assets/assets.cmake)
+    include(tests/layers/layers.cmake)
     # Every module, folder and source is part of the build for good.
     add_test(NAME build_graph_explicit
              COMMAND ${ZV_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/check_build_graph.py --source ${CMAKE_SOURCE_DIR})

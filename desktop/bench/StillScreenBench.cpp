@@ -21,10 +21,10 @@
 #include <unistd.h>
 
 #include "app/AppDelegate.h"
-#include "app/TablaPantallas.h"
 #include "board/PantallaTablero.h"
 #include "core/BDLocal.h"
 #include "core/DatosPartida.h"
+#include "core/TablaPantallas.h"
 #include "desktop/HostLoop.h"
 #include "desktop/HostServices.h"
 #include "desktop/HostWindow.h"

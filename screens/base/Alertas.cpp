@@ -1,6 +1,5 @@
 #include "screens/base/Alertas.h"
 
-#include "app/TablaPantallas.h"
 #include "core/BDLocal.h"
 #include "core/Constantes.h"
 #include "core/DatosRanking.h"
@@ -8,6 +7,7 @@
 #include "core/HacerPeticion.h"
 #include "core/PublicidadAdmob.h"
 #include "core/Sonidos.h"
+#include "core/TablaPantallas.h"
 #include "core/Utilidades.h"
 #include "eng/action/CompositeActions.h"
 #include "eng/action/InstantActions.h"

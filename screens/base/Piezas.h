@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/TablaPantallas.h"
+#include "core/TablaPantallas.h"
 #include "eng/base/Types.h"
 #include "eng/media/TextAlignment.h"
 #include "eng/scene/Node.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TablaPantallas.h"
+#include "core/TablaPantallas.h"
 #include "eng/testing/Harness.h"
 #include "tests/flows/PruebaComun.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TablaPantallas.h"
+#include "core/TablaPantallas.h"
 #include "eng/testing/Harness.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/TablaPantallas.h"
+#include "core/TablaPantallas.h"
 #include "eng/testing/Harness.h"
 
 namespace eng {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/TablaPantallas.h"
 #include "core/BDLocal.h"
 #include "core/ContextoRegistros.h"
+#include "core/TablaPantallas.h"
 #include "eng/base/Context.h"
 #include "eng/bridge/FakeJavaSide.h"
 #include "eng/net/FakeHttpTransport.h"

@@ -1,5 +1,6 @@
 #include "tests/flows/LiveLobbyPrueba.h"
 
+#include "app/RegistroPantallas.h"
 #include "core/BDLocal.h"
 #include "eng/base/Context.h"
 #include "eng/media/Label.h"

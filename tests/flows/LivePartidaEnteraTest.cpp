@@ -6,7 +6,7 @@
 // wheel is held where the test wants it to stop.
 #include <gtest/gtest.h>
 
-#include "app/TablaPantallas.h"
+#include "app/RegistroPantallas.h"
 #include "core/BDLocal.h"
 #include "core/ContextoRegistros.h"
 #include "core/Utilidades.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TablaPantallas.h"
+#include "app/RegistroPantallas.h"
 #include "core/BDLocal.h"
 #include "eng/base/Context.h"
 #include "eng/media/Label.h"

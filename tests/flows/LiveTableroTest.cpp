@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "app/ReaccionesReanudar.h"
-#include "app/TablaPantallas.h"
 #include "core/BDLocal.h"
+#include "core/TablaPantallas.h"
 #include "core/Utilidades.h"
 #include "eng/base/Context.h"
 #include "eng/bridge/FakeJavaSide.h"

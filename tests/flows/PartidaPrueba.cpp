@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include "app/RegistroPantallas.h"
 #include "core/BDLocal.h"
 #include "eng/base/Context.h"
 #include "eng/net/FakeHttpTransport.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/TablaPantallas.h"
 #include "core/DatosPartida.h"
+#include "core/TablaPantallas.h"
 #include "eng/base/Ref.h"
 #include "eng/testing/Harness.h"
 

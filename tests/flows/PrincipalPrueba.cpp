@@ -5,6 +5,7 @@
 
 #include <rapidjson/document.h>
 
+#include "app/RegistroPantallas.h"
 #include "core/BDLocal.h"
 #include "eng/base/Context.h"
 #include "eng/bridge/FakeJavaSide.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/TablaPantallas.h"
+#include "core/TablaPantallas.h"
 #include "eng/net/FakeHttpTransport.h"
 #include "eng/testing/Harness.h"
 #include "screens/base/Alertas.h"

@@ -7,8 +7,8 @@
 
 #include <rapidjson/document.h>
 
-#include "app/TablaPantallas.h"
 #include "core/DatosPartida.h"
+#include "core/TablaPantallas.h"
 #include "eng/net/FakeHttpTransport.h"
 #include "eng/scene/Layer.h"
 #include "eng/scene/Scene.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/TablaPantallas.h"
 #include "board/PantallaTablero.h"
 #include "core/DatosPartida.h"
+#include "core/TablaPantallas.h"
 #include "eng/testing/Harness.h"
 
 // A board opened through the screen table as the game screen opens it, with

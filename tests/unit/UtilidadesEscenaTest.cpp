@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TablaPantallas.h"
+#include "core/TablaPantallas.h"
 #include "core/Utilidades.h"
 #include "eng/bridge/FakeJavaSide.h"
 #include "eng/media/Sprite.h"

@@ -1,7 +1,6 @@
-#include "app/TablaPantallas.h"
+#include "app/RegistroPantallas.h"
 
 #include "board/PantallaTablero.h"
-#include "eng/base/Log.h"
 #include "live/PantallaPartidaAuto.h"
 #include "live/PantallaPartidaLive.h"
 #include "live/PantallaTableroAuto.h"
@@ -15,59 +14,11 @@
 #include "screens/PantallaRecuperarClave.h"
 #include "screens/PantallaTerminadas.h"
 
-const char* nombrePantalla(Pantalla pantalla) {
-    switch (pantalla) {
-    case Pantalla::Entrada:
-        return "PantallaEntrada";
-    case Pantalla::Login:
-        return "PantallaLogin";
-    case Pantalla::NuevoUsuario:
-        return "PantallaNuevoUsuario";
-    case Pantalla::RecuperarClave:
-        return "PantallaRecuperarClave";
-    case Pantalla::Principal:
-        return "PantallaPrincipal";
-    case Pantalla::Partida:
-        return "PantallaPartida";
-    case Pantalla::Terminadas:
-        return "PantallaTerminadas";
-    case Pantalla::PanelRes:
-        return "PantallaPanelRes";
-    case Pantalla::Tablero:
-        return "PantallaTablero";
-    case Pantalla::PartidaLive:
-        return "PantallaPartidaLive";
-    case Pantalla::PartidaAuto:
-        return "PantallaPartidaAuto";
-    case Pantalla::TableroLive:
-        return "PantallaTableroLive";
-    case Pantalla::TableroAuto:
-        return "PantallaTableroAuto";
-    }
-    return "?";
-}
-
+// The default table of every engine is the game's.
 std::unique_ptr<TablaPantallas> TablaPantallas::createDefault() {
     auto tabla = std::make_unique<TablaPantallas>();
     registrarPantallasDelJuego(*tabla);
     return tabla;
-}
-
-TablaPantallas& TablaPantallas::actual() { return eng::Context::current().get<TablaPantallas>(); }
-
-void TablaPantallas::registrar(Pantalla pantalla, Fabrica fabrica) {
-    m_fabricas[pantalla] = std::move(fabrica);
-}
-
-bool TablaPantallas::tiene(Pantalla pantalla) const { return m_fabricas.count(pantalla) != 0; }
-
-eng::Scene* TablaPantallas::crear(const DestinoPantalla& destino) const {
-    auto it = m_fabricas.find(destino.pantalla);
-    if (it == m_fabricas.end() || !it->second) {
-        eng::log("pantalla %s no disponible", nombrePantalla(destino.pantalla));
-        return nullptr;
-    }
-    return it->second(destino);
 }
 
 // The screens register here as they are built.

@@ -14,8 +14,9 @@ class DatosPartida;
 class PartidaLive;
 
 // Every screen another screen can open. The game moves on by replacing the
-// running scene with a new one made here, so this table is the one place that
-// knows how each screen is built.
+// running scene with one the screen table makes. The table sits below the
+// screens so that any of them can open another without knowing how it is
+// built; app/ fills it, the one place that knows every screen.
 enum class Pantalla {
     Entrada,
     Login,
@@ -45,10 +46,10 @@ struct DestinoPantalla {
     PartidaLive* partidaLive = nullptr;
 };
 
-// The factories of the screens, per engine. The game's table is filled by
-// registrarPantallasDelJuego(); a screen not built yet has no entry, and asking
-// for it logs and returns nullptr. Tests replace entries to see what was asked
-// for.
+// The factories of the screens, per engine. The default table is the game's,
+// filled by registrarPantallasDelJuego() in app/ (createDefault() is defined
+// there); a screen not built yet has no entry, and asking for it logs and
+// returns nullptr. Tests replace entries to see what was asked for.
 class TablaPantallas : public eng::Service {
 public:
     using Fabrica = std::function<eng::Scene*(const DestinoPantalla&)>;
@@ -65,6 +66,3 @@ public:
 private:
     std::map<Pantalla, Fabrica> m_fabricas;
 };
-
-// Fills the table with the screens the game has.
-void registrarPantallasDelJuego(TablaPantallas& tabla);
