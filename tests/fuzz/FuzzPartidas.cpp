@@ -1,5 +1,6 @@
 // Arbitrary JSON through the game-list reader: every object of the text is
-// read as a game, and the reply's own lists are walked past their ends.
+// read as a game, the whole text as a one-game reply, and the four game lists
+// of a list reply are walked from before their first entry to past their last.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,18 @@
 #include "core/Partidas.h"
 
 namespace {
+// The game lists of a list reply, each with the record's own count of it.
+struct Lista {
+    const char* nombre;
+    int (Partidas::*cuenta)() const;
+};
+constexpr Lista kListas[] = {
+    {"listaJugadasMias", &Partidas::countListaJugadasMias},
+    {"listaJugadasPendientes", &Partidas::countListaJugadasPendientes},
+    {"listaJugadasOtro", &Partidas::countListaJugadasOtro},
+    {"listaJugadasTerminadas", &Partidas::countListaJugadasTerminadas},
+};
+
 void readEveryObject(const rapidjson::Value& v, int depth) {
     if (depth > 64) return;
     if (v.IsObject()) {
@@ -29,14 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     eng::RefPtr<Partidas> reply = eng::RefPtr<Partidas>::adopt(new Partidas());
     reply->deserialize(text.c_str());
-    const char* lists[] = {"listaPartidasMiTurno",
-                           "listaPartidasSuTurno",
-                           "listaPartidasPendientes",
-                           "listaPartidasTerminadas",
-                           "partida",
-                           "listaJugadasMias"};
-    for (const char* name : lists)
-        for (int i = -1; i < 4; ++i) (void)Partidas::getDatosListas(reply->getPartidaDeLista(name, i));
+    (void)Partidas::getDatosListas(reply->getDocument());
+    for (const Lista& lista : kListas) {
+        const int n = (reply.get()->*lista.cuenta)();
+        for (int i = -1; i <= n; ++i)
+            (void)Partidas::getDatosListas(reply->getPartidaDeLista(lista.nombre, i));
+    }
     for (int i = -1; i <= reply->getCountOtrosJuegos(); ++i) (void)reply->getOtrosJuegos(i);
     (void)reply->getDorvik();
     (void)reply->getActualAnd();

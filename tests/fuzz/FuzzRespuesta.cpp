@@ -68,11 +68,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ranking->countListaNombres();
 
     auto estadis = read<Estadis>(text);
-    for (const char* k : {"ganadas", "perdidas", "partidasJugadas", ""}) (void)estadis->getInt(k);
+    for (const char* k : {"partidasGanadas", "partidasPerdidas", "paneles", "puntos"})
+        (void)estadis->getInt(k);
 
     (void)read<Jugada>(text);
     auto partidas = read<Partidas>(text);
-    for (int i = -1; i <= partidas->countListaJugadasMias(); ++i)
-        (void)Partidas::getDatosListas(partidas->getPartidaDeLista("listaJugadasMias", i));
+    (void)Partidas::getDatosListas(partidas->getDocument());
+    const struct {
+        const char* nombre;
+        int n;
+    } listas[] = {{"listaJugadasMias", partidas->countListaJugadasMias()},
+                  {"listaJugadasPendientes", partidas->countListaJugadasPendientes()},
+                  {"listaJugadasOtro", partidas->countListaJugadasOtro()},
+                  {"listaJugadasTerminadas", partidas->countListaJugadasTerminadas()}};
+    for (const auto& lista : listas)
+        for (int i = -1; i <= lista.n; ++i)
+            (void)Partidas::getDatosListas(partidas->getPartidaDeLista(lista.nombre, i));
     return 0;
 }
