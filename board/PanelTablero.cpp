@@ -109,5 +109,8 @@ void PanelTablero::limpiarMarcas() {
         if (!marca) continue;
         marca->setVisible(false);
         marca->setOpacity(255);
+        // A missed try's grey goes with its turn.
+        marca->stopAllActions();
+        marca->setColor(eng::Color3B::WHITE);
     }
 }

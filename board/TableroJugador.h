@@ -93,7 +93,21 @@ public:
     // --- letters
     void abrirPanelVocales();
     void ponerLetraNueva(char letter);
-    void ponerLetraAnimando(eng::Node* node, Casilla* tile);
+    // What the tiles of a letter score and for whom, taken when the letter
+    // is said: a tile that turns after the turn has passed still scores for
+    // the side that said it.
+    struct Apertura {
+        bool delJugador = true;
+        // Adds `valor` per tile (not for a mine, a vowel, a joker letter or
+        // a pending double or divide).
+        bool puntua = false;
+        int valor = 0;
+        bool mina = false;
+        // Where a found letter's flower flies.
+        eng::Vec2 destino;
+    };
+    Apertura aperturaDe(char letra, bool delJugador, bool mina, eng::Vec2 destino) const;
+    void ponerLetraAnimando(eng::Node* node, Casilla* tile, const Apertura& apertura);
     void ocultarPaneles(eng::Node* node);
     bool getHayMasConsonantes() const;
     bool getHayMasVocales() const;
@@ -163,6 +177,13 @@ protected:
     virtual bool comodinesTrasRobo() const { return true; }
     // Just before the value of a stopped wheel is looked up.
     virtual void alPararGavorna() {}
+    // Whose round points `puntosRonda` holds: the player's, unless a board
+    // lets the rival play on it.
+    virtual bool puntosDelJugador() const { return true; }
+    // The player's try ends after its turn has passed (a time-out while its
+    // tiles turned); `completo` when the try had opened the last closed
+    // tiles. Nothing by default.
+    virtual void tiradaAcabadaFueraDeTurno(bool completo) { (void)completo; }
     // The turn has gone to the server as it stood: nothing won after that,
     // such as a prize joker, can still be played.
     virtual bool jugadaEnviada() const { return false; }
@@ -202,13 +223,18 @@ protected:
     // Marks open every tile of `letra` and opens them one by one, 0.7 s
     // apart, through `abrir`. Returns how many; `espera` gets the last delay.
     int abrirCasillas(char letra, float& espera, const std::function<void(Casilla*)>& abrir);
+    // The end of the player's try after `segundos`; when the turn has
+    // passed meanwhile, only tiradaAcabadaFueraDeTurno().
+    void acabarTiradaDespues(float segundos);
     // The turn's ledger and points for a letter found `n` times; true when a
     // joker segment's letter was found (a prize is won).
     bool puntuarLetra(int n);
-    // A tile turns: its points (none for a mine, a vowel, a joker letter or
-    // a pending double or divide) go to `puntosRonda` shown in `etiqueta`,
-    // and a found letter flies to `destino`.
-    void abrirCasilla(Casilla* tile, eng::Label* etiqueta, eng::Vec2 destino);
+    // A tile turns, scoring as `apertura` says, and a found letter flies.
+    void abrirCasilla(Casilla* tile, const Apertura& apertura);
+    // Points won by one side: into `puntosRonda` when they are that side's,
+    // else straight into that side's label.
+    void sumarPuntos(bool delJugador, int puntos);
+    eng::Label* etiquetaDe(bool delJugador) const { return delJugador ? txtMisPuntos : txtPuntosRival; }
     // The typing of an open solve panel is given up and the panel closed.
     void cancelarResolver();
 
@@ -217,6 +243,9 @@ protected:
     Registro registro;
     // A prize joker is about to show: taps wait for it.
     bool premioPendiente = false;
+    // Counts the hand-overs of the turn on this board: a delayed step of a
+    // try knows by it whether the turn it belongs to is still being played.
+    int numeroDeTurno = 0;
 
 private:
     void ponerFoto(const std::string& idFB, const std::string& nombre, const char* marco, eng::Vec2 posicion,

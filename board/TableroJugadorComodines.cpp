@@ -114,7 +114,7 @@ void TableroJugador::ponerBomba(char letra) {
         return;
     }
     bombasPuestas = 0;
-    despues(0.3f, [this] { ocultarPaneles(&pantalla); });
+    acabarTiradaDespues(0.3f);
 }
 
 // --- the prize joker

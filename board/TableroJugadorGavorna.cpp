@@ -189,7 +189,12 @@ void TableroJugador::pararGavorna() {
     spriteGavorna->runAction(eng::Sequence::create(
         eng::RotateTo::create(0.3f, ValoresGavorna::anguloSnap(codigo, rondaDelTablero())),
         eng::CallFunc::create(&pantalla, [this] { animarSeleccionadoValorGavorna(spriteGavorna); })));
-    despues(1.f, [this] { mostrarResultadoGavorna(&pantalla); });
+    // The result belongs to the turn of the spin: once the turn has passed
+    // it leads nowhere.
+    const int turno = numeroDeTurno;
+    despues(1.f, [this, turno] {
+        if (turno == numeroDeTurno) mostrarResultadoGavorna(&pantalla);
+    });
 }
 
 void TableroJugador::animarSeleccionadoValorGavorna(eng::Node*) {}

@@ -148,20 +148,47 @@ bool TableroJugador::puntuarLetra(int n) {
     return false;
 }
 
-void TableroJugador::abrirCasilla(Casilla* tile, eng::Label* etiqueta, eng::Vec2 destino) {
-    if (!tile) return;
-    const char c = tile->letra;
-    const bool bomba = esBombaSuya(c);
-    if (!bomba && !esDoblar && !esDividir && valorTirada != ValoresGavorna::LETRA_COMODIN &&
-        !TextoPanel::esVocal(c)) {
-        puntosRonda += valorTirada;
+TableroJugador::Apertura TableroJugador::aperturaDe(char letra, bool delJugador, bool mina,
+                                                    eng::Vec2 destino) const {
+    Apertura a;
+    a.delJugador = delJugador;
+    a.mina = mina;
+    a.puntua = !mina && !esDoblar && !esDividir && valorTirada != ValoresGavorna::LETRA_COMODIN &&
+               !TextoPanel::esVocal(letra);
+    a.valor = valorTirada;
+    a.destino = destino;
+    return a;
+}
+
+void TableroJugador::sumarPuntos(bool delJugador, int puntos) {
+    eng::Label* etiqueta = etiquetaDe(delJugador);
+    if (delJugador == puntosDelJugador()) {
+        puntosRonda += puntos;
         etiqueta->setString(std::to_string(puntosRonda));
+        return;
     }
+    etiqueta->setString(std::to_string(TextoPanel::leerCasilla(etiqueta->getString()) + puntos));
+}
+
+void TableroJugador::abrirCasilla(Casilla* tile, const Apertura& a) {
+    if (!tile) return;
+    if (a.puntua) sumarPuntos(a.delJugador, a.valor);
     tile->abierta = true;
-    tile->setSpriteFrame(TextoPanel::marcoAbierto(c));
+    tile->setSpriteFrame(TextoPanel::marcoAbierto(tile->letra));
     tile->letraEscrita = tile->letra;
-    if (bomba) return;
-    EfectosTablero::acierto(&pantalla, tile->getPosition(), valorTirada, destino, true);
+    if (a.mina) return;
+    EfectosTablero::acierto(&pantalla, tile->getPosition(), a.valor, a.destino, true);
+}
+
+void TableroJugador::acabarTiradaDespues(float segundos) {
+    const int turno = numeroDeTurno;
+    const bool completo = primeraCerrada() == nullptr;
+    despues(segundos, [this, turno, completo] {
+        if (turno == numeroDeTurno)
+            ocultarPaneles(&pantalla);
+        else
+            tiradaAcabadaFueraDeTurno(completo);
+    });
 }
 
 void TableroJugador::ponerLetraNueva(char letter) {
@@ -177,9 +204,11 @@ void TableroJugador::ponerLetraNueva(char letter) {
     dejamosPulsarPartida = false;
 
     float espera = 0;
-    const int n = abrirCasillas(letter, espera, [this](Casilla* c) { ponerLetraAnimando(&pantalla, c); });
+    const Apertura apertura = aperturaDe(letter, true, bomba, {130, 740});
+    const int n = abrirCasillas(letter, espera,
+                                [this, apertura](Casilla* c) { ponerLetraAnimando(&pantalla, c, apertura); });
     const float e = n > 0 ? espera : 0.5f;
-    despues(e + 0.5f, [this] { ocultarPaneles(&pantalla); });
+    acabarTiradaDespues(e + 0.5f);
 
     if (!bomba && puntuarLetra(n)) {
         // Taps wait for the prize, which comes just after the try ends: a
@@ -193,8 +222,8 @@ void TableroJugador::ponerLetraNueva(char letter) {
     if (n == 0 && !bomba) despues(e + 0.3f, [this] { mostrarAnimacionFallo(&pantalla); });
 }
 
-void TableroJugador::ponerLetraAnimando(eng::Node*, Casilla* tile) {
-    abrirCasilla(tile, txtMisPuntos, {130, 740});
+void TableroJugador::ponerLetraAnimando(eng::Node*, Casilla* tile, const Apertura& apertura) {
+    abrirCasilla(tile, apertura);
 }
 
 void TableroJugador::mostrarAnimacionBomba(eng::Node*) {

@@ -23,7 +23,7 @@ bool PantallaTableroAuto::init(PartidaLive* record, eng::physics::PhysicsWorld* 
 }
 
 void PantallaTableroAuto::ponerDatosPartida() {
-    ponerDatosRonda([this] { despues(2.f, [this] { tiradaAuto(this); }); });
+    ponerDatosRonda([this] { despuesEnTurno(2.f, [this] { tiradaAuto(this); }); });
 }
 
 void PantallaTableroAuto::ponerLetraNuevaAuto(char letra) { letraDelRival(letra); }
@@ -40,7 +40,7 @@ void PantallaTableroAuto::mandarDatosGanaAutomata(eng::Node*) { ganaElRival(); }
 void PantallaTableroAuto::mandarDatosTrampas() { eng::log("mandarDatosTrampas auto"); }
 
 void PantallaTableroAuto::onCancel() {
-    if (accionPendiente != ACCION_GANAMOS) return;
+    if (!vuelveAlLobby()) return;
     DestinoPantalla destino{Pantalla::PartidaAuto, {}, nullptr};
     destino.partidaLive = datosPartidaLive.get();
     if (eng::Scene* escena = TablaPantallas::actual().crear(destino))

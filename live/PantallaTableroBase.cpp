@@ -61,7 +61,7 @@ void PantallaTableroBase::ponerDatosRonda(const std::function<void()>& alEmpezar
     txtMisPuntos->setString("0");
     txtPuntosRival->setString("0");
     puntosRonda = 0;
-    if (accionPendiente != ACCION_GANAMOS) {
+    if (!rondaAcabada) {
         accionPendiente.clear();
         if (datosPartidaLive->getMiTurno() == 0) {
             reiniDatosParaJugadaAuto();
@@ -72,7 +72,7 @@ void PantallaTableroBase::ponerDatosRonda(const std::function<void()>& alEmpezar
     // with the plain log line; then the wheel's input.
     ponerListenerBotones("", {btGirar, btAceptarResolver});
     ponerListenerGavorna();
-    empezarTiempo(SEGUNDOS_TURNO);
+    if (!rondaAcabada) empezarTiempo(SEGUNDOS_TURNO);
 }
 
 void PantallaTableroBase::ponerDatosPartida() {
@@ -146,8 +146,13 @@ void PantallaTableroBase::ponerTiempo() {
     etiquetaTurno->enableShadow(eng::Color4B::BLACK, {2, -2});
 }
 
-eng::Label* PantallaTableroBase::etiquetaDelTurno() const {
-    return datosPartidaLive->getMiTurno() == 1 ? txtMisPuntos : txtPuntosRival;
+eng::Label* PantallaTableroBase::etiquetaDelTurno() const { return etiquetaDe(turnoDelJugador); }
+
+void PantallaTableroBase::despuesEnTurno(float segundos, std::function<void()> paso) {
+    const int turno = numeroDeTurno;
+    despues(segundos, [this, turno, paso = std::move(paso)] {
+        if (turno == numeroDeTurno && !rondaAcabada) paso();
+    });
 }
 
 // --- what the board keeps
@@ -229,6 +234,10 @@ void PantallaTableroBase::pararTiempo() {
 }
 
 void PantallaTableroBase::bajarTiempo(float) {
+    if (rondaAcabada) {
+        unschedule(CLAVE_TIEMPO);
+        return;
+    }
     segundosTurno -= 1;
     if (etiquetaTiempo) etiquetaTiempo->setString(std::to_string(segundosTurno));
     if (segundosTurno == 10 && cuadroTiempo) {
@@ -249,8 +258,12 @@ void PantallaTableroBase::bajarTiempo(float) {
         reiniDatosParaJugadaAuto();
         // The automatic board remembers that the player's time ran out.
         datosPartidaLive->setMiTurno(esLive ? 0 : 1);
+    } else {
+        // The opponent's turn is over: what it still had under way stops.
+        ++numeroDeTurno;
+        quitarGavorna();
     }
-    if (!esLive) despues(2.f, [this] { tiempoAcabado(nullptr); });
+    if (!esLive) despuesEnTurno(2.f, [this] { tiempoAcabado(nullptr); });
 }
 
 void PantallaTableroBase::mostrarTimeUP() {
@@ -267,10 +280,15 @@ void PantallaTableroBase::mostrarTimeUP() {
 // --- turns
 
 void PantallaTableroBase::esMiTurno(eng::Node*) {
+    if (rondaAcabada) return;
     eng::log("ES MI TURNO");
     pararTiempo();
     empezarTiempo(SEGUNDOS_TURNO + 1);
+    ++numeroDeTurno;
+    // A spin of the opponent's still turning goes with its turn.
+    quitarGavorna();
     datosPartidaLive->setMiTurno(1);
+    turnoDelJugador = true;
     puntosRonda = numeroDe(txtMisPuntos);
     reiniciarTurno();
     accionPendiente.clear();
@@ -295,11 +313,14 @@ void PantallaTableroBase::esMiTurno(eng::Node*) {
 }
 
 void PantallaTableroBase::reiniDatosParaJugadaAuto() {
+    if (rondaAcabada) return;
     pararTiempo();
     empezarTiempo(SEGUNDOS_TURNO + 1);
+    ++numeroDeTurno;
     unschedule(CLAVE_GIRO);
     btEmpujar->stopAllActions();
     datosPartidaLive->setMiTurno(0);
+    turnoDelJugador = false;
     puntosRonda = numeroDe(txtPuntosRival);
     reiniciarTurno();
     accionPendiente.clear();
@@ -309,7 +330,7 @@ void PantallaTableroBase::reiniDatosParaJugadaAuto() {
         s->setVisible(false);
         s->setPositionY(-1000);
     }
-    for (eng::Sprite* marca : marcasTirada) marca->setVisible(false);
+    limpiarMarcas();
     TeclasTablero::ocultarPaneles();
     panelResolver->setVisible(false);
     panelResolver->setPositionY(Y_PANEL_OCULTO);
@@ -336,10 +357,10 @@ void PantallaTableroBase::pulsarGirar() {
 void PantallaTableroBase::empezarRival(float espera, int esperaGana) {
     if (esLive) return;
     if (getHayMasConsonantes()) {
-        despues(espera, [this] { tiradaAuto(this); });
+        despuesEnTurno(espera, [this] { tiradaAuto(this); });
     } else {
-        despues(static_cast<float>(eng::random::next() % 3 + esperaGana),
-                [this] { mandarDatosGanaAutomata(this); });
+        despuesEnTurno(static_cast<float>(eng::random::next() % 3 + esperaGana),
+                       [this] { mandarDatosGanaAutomata(this); });
     }
 }
 
@@ -350,12 +371,12 @@ void PantallaTableroBase::aceptarResolver() {
     eng::log("textoReal: \"%s\"", solucion.c_str());
     if (texto == solucion) {
         eng::log("acertado el panel");
+        if (!acabarRonda()) return;
         PartidaLive& p = *datosPartidaLive;
         p.setRonda(p.getRonda() + 1);
         p.addPuntosPartida1(numeroDe(txtMisPuntos));
         p.addPuntosPartida2(0);
         p.setMiTurno(0);
-        pararTiempo();
         alertaFinRonda(Utilidades::obtenerCadenaIdioma("mensaje_panel_resuelto", solucion),
                        "panel_resuelto_si.png", "enhorabuena", 3.f);
         return;
@@ -373,6 +394,16 @@ void PantallaTableroBase::aceptarResolver() {
 }
 
 // --- end of the round
+
+bool PantallaTableroBase::acabarRonda() {
+    if (rondaAcabada) return false;
+    rondaAcabada = true;
+    ++numeroDeTurno;
+    pararTiempo();
+    accionPendiente = ACCION_GANAMOS;
+    datosPartidaLive->setLetrasBombasSuyas("");
+    return true;
+}
 
 void PantallaTableroBase::alertaFinRonda(const std::string& mensaje, const char* imagen, const char* titulo,
                                          float espera) {
@@ -399,17 +430,23 @@ void PantallaTableroBase::alertaQueSeCierra(const std::string& mensaje, const ch
 }
 
 void PantallaTableroBase::ganadoTodasRellenas() {
+    if (!acabarRonda()) return;
     eng::log("ganadoTodasRellenas!!!");
     PartidaLive& p = *datosPartidaLive;
     p.setRonda(p.getRonda() + 1);
     p.addPuntosPartida1(numeroDe(txtMisPuntos));
     p.addPuntosPartida2(0);
     p.setMiTurno(0);
-    segundosTurno = SEGUNDOS_TURNO;
     const std::string solucion = TextoPanel::textoSolucion(textoPanel);
     eng::log("textoReal: \"%s\"", solucion.c_str());
     alertaFinRonda(Utilidades::obtenerCadenaIdioma("mensaje_panel_resuelto", solucion),
                    "panel_resuelto_si.png", "enhorabuena", 3.f);
+}
+
+void PantallaTableroBase::tiradaAcabadaFueraDeTurno(bool completo) {
+    // The try's letter was said in time: when it opened the last tiles the
+    // round is the player's.
+    if (completo) ganadoTodasRellenas();
 }
 
 void PantallaTableroBase::onAceptarComodin() {

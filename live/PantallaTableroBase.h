@@ -64,7 +64,7 @@ public:
     bool esBombaSuya(char letra) const override;
     void ganadoTodasRellenas() override;
     // One tile of the opponent's letter opening.
-    void ponerLetraAnimandoAuto(eng::Node* node, Casilla* casilla);
+    void ponerLetraAnimandoAuto(eng::Node* node, Casilla* casilla, const Apertura& apertura);
 
     // --- the round's state
     eng::RefPtr<PartidaLive> datosPartidaLive;
@@ -73,6 +73,12 @@ public:
     std::string letrasDichas;
     // The consonants the player has mined.
     std::string letrasBombasMias;
+    // The round is over (solved or its last tile opened): from then on no
+    // turn starts, the timer stands and the closing alert leads to the lobby.
+    bool rondaAcabada = false;
+    // The player plays the turn (and `puntosRonda` holds the player's
+    // points); the opponent does otherwise.
+    bool turnoDelJugador = true;
 
     // --- nodes (the screen's children; the pointers hold no reference)
     eng::Sprite* cuadroTiempo = nullptr;
@@ -118,6 +124,18 @@ protected:
     void letraDelRival(char letra);
     // The opponent solves the panel and wins the round.
     void ganaElRival();
+    // The round ends once: false when it already has. The timer stops and
+    // every step still pending for a turn is dropped; the mines laid against
+    // the side playing go with the round's panel.
+    bool acabarRonda();
+    // Runs `paso` after `segundos` when the turn is still the one it was
+    // asked in and the round goes on: the steps of one side's turn die with
+    // that turn.
+    void despuesEnTurno(float segundos, std::function<void()> paso);
+    // The wheel stops where it is and goes, with its poll.
+    void quitarGavorna();
+    // The closing alert leads back to the lobby.
+    bool vuelveAlLobby() const { return rondaAcabada || accionPendiente == ACCION_GANAMOS; }
     // The alert that ends the round; close code 1 follows after `espera`.
     void alertaFinRonda(const std::string& mensaje, const char* imagen, const char* titulo, float espera);
     // An alert that closes by itself with close code 1 after `espera`; while
@@ -145,6 +163,8 @@ protected:
     void aceptarResolver() override;
     bool comodinesTrasRobo() const override { return false; }
     void alPararGavorna() override;
+    bool puntosDelJugador() const override { return turnoDelJugador; }
+    void tiradaAcabadaFueraDeTurno(bool completo) override;
 
 private:
     void ponerTiempo();

@@ -23,6 +23,18 @@ void PantallaTableroBase::empezarSondeo() {
     schedule([this](float dt) { comprobarGiro(dt); }, INTERVALO_GIRO, CLAVE_GIRO);
 }
 
+void PantallaTableroBase::quitarGavorna() {
+    unschedule(CLAVE_GIRO);
+    rueda.quitarAnclas();
+    if (cuerpoGavorna) cuerpoGavorna->setAngularVelocity(0);
+    btEmpujar->stopAllActions();
+    spriteGavorna->setVisible(false);
+    for (eng::Sprite* s : {marcoGavorna, btEmpujar}) {
+        s->setVisible(false);
+        s->setPositionY(-1000);
+    }
+}
+
 void PantallaTableroBase::mostrarResultadoGavorna(eng::Node*) {
     ocultarGavorna();
     if (datosPartidaLive->getMiTurno() != 0)
@@ -36,7 +48,8 @@ void PantallaTableroBase::resultadoRival() {
         valorTirada == ValoresGavorna::PIERDE_TURNO || valorTirada == ValoresGavorna::BANCARROTA;
     if (!perdida) {
         if (!esLive)
-            despues(static_cast<float>(eng::random::next() % 3 + 1), [this] { elegirConsonante(this); });
+            despuesEnTurno(static_cast<float>(eng::random::next() % 3 + 1),
+                           [this] { elegirConsonante(this); });
         return;
     }
     marcarTiradaPerdida(numTirada);
@@ -47,5 +60,5 @@ void PantallaTableroBase::resultadoRival() {
     valorTirada = 0;
     letrasTirada += "0";
     numTirada += 1;
-    despues(1.f, [this] { ocultarPanelesAuto(this); });
+    despuesEnTurno(1.f, [this] { ocultarPanelesAuto(this); });
 }

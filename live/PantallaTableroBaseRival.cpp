@@ -20,9 +20,13 @@ void PantallaTableroBase::letraDelRival(char c) {
     if (mina) pagarMina(etiquetaDelTurno());
     dejamosPulsarPartida = false;
     float d = 0;
-    const int n = abrirCasillas(c, d, [this](Casilla* casilla) { ponerLetraAnimandoAuto(this, casilla); });
+    const Apertura apertura =
+        aperturaDe(c, turnoDelJugador, mina, turnoDelJugador ? eng::Vec2(130, 740) : eng::Vec2(350, 740));
+    const int n = abrirCasillas(
+        c, d, [this, apertura](Casilla* casilla) { ponerLetraAnimandoAuto(this, casilla, apertura); });
     const float h = d == 0 ? 0.5f : d;
-    despues(h + 0.5f + static_cast<float>(eng::random::next() % 3 + 1), [this] { ocultarPanelesAuto(this); });
+    despuesEnTurno(h + 0.5f + static_cast<float>(eng::random::next() % 3 + 1),
+                   [this] { ocultarPanelesAuto(this); });
     // The opponent wins no prize joker.
     if (!mina) puntuarLetra(n);
     etiquetaDelTurno()->setString(std::to_string(puntosRonda));
@@ -31,16 +35,15 @@ void PantallaTableroBase::letraDelRival(char c) {
     numTirada += 1;
 }
 
-void PantallaTableroBase::ponerLetraAnimandoAuto(eng::Node*, Casilla* casilla) {
-    const bool mia = datosPartidaLive->getMiTurno() == 1;
-    abrirCasilla(casilla, etiquetaDelTurno(), mia ? eng::Vec2(130, 740) : eng::Vec2(350, 740));
+void PantallaTableroBase::ponerLetraAnimandoAuto(eng::Node*, Casilla* casilla, const Apertura& apertura) {
+    abrirCasilla(casilla, apertura);
 }
 
 void PantallaTableroBase::ocultarPanelesAuto(eng::Node*) {
     eng::log("ocultarPanelesAuto numTirada: %d", numTirada);
     auto gana = [this](int base) {
-        despues(static_cast<float>(eng::random::next() % 3 + base),
-                [this] { mandarDatosGanaAutomata(this); });
+        despuesEnTurno(static_cast<float>(eng::random::next() % 3 + base),
+                       [this] { mandarDatosGanaAutomata(this); });
     };
     const Casilla* cerrada = primeraCerrada();
     const int abiertas = casillasAbiertas();
@@ -49,7 +52,7 @@ void PantallaTableroBase::ocultarPanelesAuto(eng::Node*) {
     } else if (numTirada < 4) {
         eng::log("panel no completo, falta la: %c", cerrada->letra);
         if (getHayMasConsonantes())
-            despues(2.f, [this] { tiradaAuto(this); });
+            despuesEnTurno(2.f, [this] { tiradaAuto(this); });
         else
             gana(3);
     } else {
@@ -63,14 +66,14 @@ void PantallaTableroBase::ocultarPanelesAuto(eng::Node*) {
         if (!quedan || (ratio > 0.7f && b % 3 > 0))
             gana(1);
         else if (!esLive)
-            despues(static_cast<float>(eng::random::next() % 3 + 3), [this] { esMiTurno(this); });
+            despuesEnTurno(static_cast<float>(eng::random::next() % 3 + 3), [this] { esMiTurno(this); });
     }
     dejamosPulsarPartida = true;
 }
 
 void PantallaTableroBase::ganaElRival() {
+    if (!acabarRonda()) return;
     Sonidos::sonarPanelPerdido();
-    accionPendiente = ACCION_GANAMOS;
     const std::string texto = TextoPanel::textoMostrar(textoPanel);
     eng::log("texto panel ganado automata: \"%s\"", texto.c_str());
     PartidaLive& p = *datosPartidaLive;
@@ -129,10 +132,10 @@ void PantallaTableroBase::tiempoAcabado(eng::Node*) {
         datosPartidaLive->setMiTurno(0);
         const int b = eng::random::next();
         if (getHayMasConsonantes())
-            despues(2.f, [this] { tiradaAuto(this); });
+            despuesEnTurno(2.f, [this] { tiradaAuto(this); });
         else
-            despues(static_cast<float>(b % 3 + 5), [this] { mandarDatosGanaAutomata(this); });
+            despuesEnTurno(static_cast<float>(b % 3 + 5), [this] { mandarDatosGanaAutomata(this); });
         return;
     }
-    despues(static_cast<float>(eng::random::next() % 3 + 3), [this] { esMiTurno(this); });
+    despuesEnTurno(static_cast<float>(eng::random::next() % 3 + 3), [this] { esMiTurno(this); });
 }

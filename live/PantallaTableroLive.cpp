@@ -42,7 +42,7 @@ void PantallaTableroLive::finTurno(bool acertado) {
 void PantallaTableroLive::mandarDatosTrampas() { eng::log("mandarDatosTrampas auto"); }
 
 void PantallaTableroLive::onCancel() {
-    if (accionPendiente != ACCION_GANAMOS) return;
+    if (!vuelveAlLobby()) return;
     DestinoPantalla destino{Pantalla::PartidaLive, {}, nullptr};
     destino.partidaLive = datosPartidaLive.get();
     if (eng::Scene* escena = TablaPantallas::actual().crear(destino))

@@ -12,6 +12,7 @@ zv_test(zorvel_live_tests
         tests/flows/LivePartidaEnteraTest.cpp
         tests/flows/LiveTableroPrueba.cpp
         tests/flows/LiveTableroGavornaTest.cpp
+        tests/flows/LiveTableroRelevoTest.cpp
         tests/flows/PruebaComun.cpp
         tests/flows/LiveTiempoRealTest.cpp
     DEPS zorvel_game eng_testing)
