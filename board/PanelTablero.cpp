@@ -2,6 +2,7 @@
 
 #include "board/TextoPanel.h"
 #include "board/VistaTablero.h"
+#include "core/Utilidades.h"
 #include "eng/action/IntervalActions.h"
 #include "eng/base/Log.h"
 #include "eng/media/Sprite.h"
@@ -75,6 +76,10 @@ std::string PanelTablero::textoEscrito() const {
     std::string texto;
     for (const auto& c : casillas) texto += c->letraEscrita;
     return texto;
+}
+
+std::string PanelTablero::mensajeResuelto() const {
+    return Utilidades::obtenerCadenaIdioma("mensaje_panel_resuelto", TextoPanel::textoSolucion(textoPanel));
 }
 
 void PanelTablero::ponerMarcas(eng::Node* pantalla) {

@@ -44,6 +44,9 @@ public:
     bool quedanConsonantes(const std::string& dichas) const;
     // Every tile's typed letter in panel order.
     std::string textoEscrito() const;
+    // The solved alert's text: "mensaje_panel_resuelto" filled with the
+    // solution text, on every board.
+    std::string mensajeResuelto() const;
 
     // The three marks on `pantalla`, hidden.
     void ponerMarcas(eng::Node* pantalla);

@@ -184,7 +184,7 @@ void PantallaTablero::recibirJugada(const eng::HttpResponse* response, Envio var
             avisarYSalir("trampas", "", "");
         return;
     case Envio::Resuelto:
-        avisarYSalir("mensaje_panel_resuelto", "panel_resuelto_si.png", "enhorabuena");
+        avisarYSalir(mensajeResuelto().c_str(), "panel_resuelto_si.png", "enhorabuena");
         break;
     case Envio::Fallido: {
         const std::string fallido = TextoPanel::textoFallido(textoEscrito(), textoPanel);

@@ -25,6 +25,14 @@ Casilla* casilla(const PantallaTablero* t, std::size_t i) { return t->casillas.a
     return ::testing::AssertionSuccess();
 }
 
+// Every text shown is filled in: no format's placeholder is left.
+::testing::AssertionResult sinMarcadores(const TableroPrueba& p) {
+    for (const std::string& t : p.h.texts())
+        if (t.find("%s") != std::string::npos || t.find("%d") != std::string::npos)
+            return ::testing::AssertionFailure() << "shown with a placeholder: \"" << t << "\"";
+    return ::testing::AssertionSuccess();
+}
+
 TEST(TableroResolver, TeclearRellenaEnOrdenYBorrarVuelveAtras) {
     TableroPrueba p;
     ASSERT_TRUE(p.abrir(sol().get()));
@@ -105,8 +113,10 @@ TEST(TableroResolver, SolucionAcertadaSeMandaYFelicita) {
 
     ASSERT_TRUE(jugada::responder(p.h, jugada::respuestaPartida(2)));
     EXPECT_EQ(p.sonidos("panel_ganado"), 1u);
-    EXPECT_NE(p.h.findByText(p.texto("mensaje_panel_resuelto")), nullptr);
+    // The alert names the solution.
+    EXPECT_NE(p.h.findByText(Utilidades::obtenerCadenaIdioma("mensaje_panel_resuelto", "sol")), nullptr);
     EXPECT_NE(p.h.findByText(p.texto("enhorabuena")), nullptr);
+    EXPECT_TRUE(sinMarcadores(p));
     EXPECT_FALSE(p.tablero->panelResolver->isVisible());
     EXPECT_EQ(BDLocal::getStringForKey("HAY_PETICION"), "");
     ASSERT_TRUE(p.h.tap("btVolver"));
@@ -132,6 +142,7 @@ TEST(TableroResolver, SolucionErradaConElPanelMarcadoComoMal) {
     EXPECT_EQ(p.sonidos("panel_fallado"), 1u);
     EXPECT_NE(p.h.findByText(Utilidades::obtenerCadenaIdioma("mensaje_panel_fallido", "sxl")), nullptr);
     EXPECT_NE(p.h.findByText(p.texto("OUCH!")), nullptr);
+    EXPECT_TRUE(sinMarcadores(p));
     EXPECT_TRUE(t->salirAlCerrar);
 }
 
