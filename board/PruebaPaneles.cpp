@@ -14,6 +14,7 @@
 #include "eng/media/TextureCache.h"
 #include "eng/scene/Director.h"
 #include "eng/scene/Scene.h"
+#include "screens/base/Encaje.h"
 #include "screens/base/PantallaBase.h"
 
 eng::Scene* PruebaPaneles::createScene(const std::string& muestra) {
@@ -73,6 +74,8 @@ void PruebaPaneles::ponerDatosPartida() {
         jugar->setTextColor(eng::Color4B::WHITE);
         jugar->setPosition(81, 100);
         botonJugar->addChild(jugar);
+        // The caption keeps inside its button.
+        piezas::encajar(jugar, botonJugar->getContentSize().width - 8.f);
     }
 
     auto* listener = eng::EventListenerTouchOneByOne::create();

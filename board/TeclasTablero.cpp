@@ -3,6 +3,7 @@
 #include "board/TextoPanel.h"
 #include "board/VistaTablero.h"
 #include "core/Utilidades.h"
+#include "screens/base/Encaje.h"
 
 namespace {
 
@@ -66,8 +67,10 @@ void TeclasTablero::ponerPanelVocales(eng::Node* pantalla) {
     btCancelarVocales = VistaTablero::sprite(panelVocales, "bt_rojo.png", {240, 175}, true);
     btCancelarVocales->setName("btCancelarVocales");
     VistaTablero::etiqueta(btCancelarVocales, Utilidades::obtenerCadenaIdioma("cancelar"), 30, {105, 45});
+    // One line inside the price frame of the panel's picture.
     txtPuntosVocales = VistaTablero::etiqueta(panelVocales, Utilidades::obtenerCadenaIdioma("vocales_puntos"),
-                                              30, {240, 400});
+                                              30, {240, 400}, {390, 50});
+    piezas::encajar(txtPuntosVocales);
     const char vocales[5] = {'a', 'e', 'i', 'o', 'u'};
     const float xs[5] = {65, 153, 243, 333, 424};
     for (int i = 0; i < 5; ++i) {

@@ -10,14 +10,16 @@
 #include "eng/scene/Director.h"
 #include "eng/ui/EditBox.h"
 #include "screens/ComunCuenta.h"
+#include "screens/base/Encaje.h"
 #include "screens/base/Piezas.h"
 
 namespace {} // namespace
 
 void PantallaFormulario::ponerMarco(const char* titulo, eng::Vec2 posicionTitulo) {
     piezas::imagen(this, "cabecera.jpg", {240, 762});
-    cuenta::etiqueta(this, titulo, 36, posicionTitulo, {0, 0}, eng::TextHAlignment::Center,
-                     eng::TextVAlignment::Top, eng::Color4B::WHITE);
+    piezas::encajar(cuenta::etiqueta(this, titulo, 36, posicionTitulo, {0, 0}, eng::TextHAlignment::Center,
+                                     eng::TextVAlignment::Top, eng::Color4B::WHITE),
+                    piezas::anchoTitulo(posicionTitulo.x));
     eng::Sprite* volver = piezas::imagen(this, "ico_volver.png", {40, 762});
     if (volver) volver->setName("icoVolver");
     btAtras = volver;

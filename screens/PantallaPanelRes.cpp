@@ -18,6 +18,7 @@
 #include "eng/scene/Director.h"
 #include "eng/scene/Scene.h"
 #include "screens/ComunPartidas.h"
+#include "screens/base/Encaje.h"
 #include "screens/base/Piezas.h"
 
 namespace {
@@ -131,7 +132,9 @@ void PantallaPanelRes::ponerDatosPartida(DatosPartida* datos) {
     botonJugar = piezas::imagenDePlist(this, "bt_perdido_panel.png", {240, 220});
     if (eng::Sprite* jugar = botonJugar.get()) {
         jugar->setName("botonJugar");
-        comun::etiqueta(jugar, texto("jugar"), "Authentic Ratatouille.ttf", 60, {81, 100});
+        // The caption keeps inside its button.
+        piezas::encajar(comun::etiqueta(jugar, texto("jugar"), "Authentic Ratatouille.ttf", 60, {81, 100}),
+                        jugar->getContentSize().width - 8.f);
     }
 
     std::string textoCategoria = datos->categoria1;

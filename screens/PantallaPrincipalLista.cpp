@@ -25,6 +25,7 @@
 #include "eng/ui/Button.h"
 #include "screens/PantallaPrincipal.h"
 #include "screens/PrincipalPiezas.h"
+#include "screens/base/Encaje.h"
 #include "screens/base/Piezas.h"
 
 using piezas::imagen;
@@ -318,6 +319,7 @@ void PantallaPrincipal::ponerDatosPartida(int seccion, DatosPartida* partida, bo
         nombre->setFontSize(tamano);
         const std::string texto = Utilidades::obtenerCadenaIdioma(clave);
         nombre->setString(conNombre ? texto + " " + partida->nombreContrincante : texto);
+        piezas::encajar(nombre);
     };
     switch (partida->tipoPendiente) {
     case 2:
@@ -330,6 +332,7 @@ void PantallaPrincipal::ponerDatosPartida(int seccion, DatosPartida* partida, bo
         conTexto("esperando_contrincante", 22, false);
         break;
     default: {
+        piezas::encajar(nombre, piezas::ANCHO_NOMBRE_FILA);
         const int ronda = partida->ronda > 2 ? 3 : partida->ronda;
         texto(fila, "R: " + std::to_string(ronda), 26, {340, 65},
               piezas::Estilo{{100, 50}, eng::TextHAlignment::Right, eng::TextVAlignment::Top, kColorRonda});
@@ -345,8 +348,7 @@ void PantallaPrincipal::ponerDatosPartida(int seccion, DatosPartida* partida, bo
         break;
     }
     }
-    texto(fila, Utilidades::ponerFecha(partida->dias, partida->horas, partida->minutos), 16, {400, 20},
-          piezas::izquierdaNegro({200, 40}));
+    piezas::fechaFila(fila, Utilidades::ponerFecha(partida->dias, partida->horas, partida->minutos));
     vistaLista->pushBackItem(fila);
 }
 

@@ -12,6 +12,7 @@
 #include "eng/ui/Button.h"
 #include "screens/ComunPartidas.h"
 #include "screens/PantallaTerminadas.h"
+#include "screens/base/Encaje.h"
 #include "screens/base/Piezas.h"
 
 namespace {
@@ -112,8 +113,9 @@ void PantallaTerminadas::ponerDatosListaJugadas(DatosPartida* partida) {
     }
     comun::ponerAvatar(fila, partida->fbContrincante, partida->nombreContrincante, "fondo_avatar_fb_listado",
                        "fondo_avatar_fb_listado.png", {60, 55}, {60, 55}, 1.f, 1.f, 1.f);
-    comun::etiqueta(fila, partida->nombreContrincante, kFuente, 26, {260, 65}, {300, 50},
-                    eng::TextHAlignment::Left, eng::Color4B::BLACK);
+    piezas::encajar(comun::etiqueta(fila, partida->nombreContrincante, kFuente, 26, {260, 65}, {300, 50},
+                                    eng::TextHAlignment::Left, eng::Color4B::BLACK),
+                    piezas::ANCHO_NOMBRE_FILA);
     const int ronda = partida->ronda > 2 ? 3 : partida->ronda;
     comun::etiqueta(fila, "R: " + std::to_string(ronda), kFuente, 26, {340, 65}, {100, 50},
                     eng::TextHAlignment::Right, eng::Color4B(181, 117, 75, 255));
@@ -121,8 +123,7 @@ void PantallaTerminadas::ponerDatosListaJugadas(DatosPartida* partida) {
                                  std::to_string(comun::sumaPuntos(partida->puntosPartida2));
     comun::etiqueta(fila, marcador, kFuente, 22, {260, 12}, {300, 60}, eng::TextHAlignment::Left,
                     eng::Color4B(94, 180, 0, 255));
-    comun::etiqueta(fila, Utilidades::ponerFecha(partida->dias, partida->horas, partida->minutos), kFuente,
-                    16, {400, 20}, {200, 40}, eng::TextHAlignment::Left, eng::Color4B::BLACK);
+    piezas::fechaFila(fila, Utilidades::ponerFecha(partida->dias, partida->horas, partida->minutos));
     vistaLista->pushBackItem(fila);
 }
 

@@ -22,6 +22,7 @@
 #include "eng/ui/EditBox.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/Alertas.h"
+#include "screens/base/Encaje.h"
 #include "screens/base/Piezas.h"
 
 using piezas::idioma;
@@ -189,11 +190,15 @@ void Alertas::ponerChatEnLista(bool mio, const char* texto, const char* idChat, 
     if (fila) {
         fila->setName(mio ? "burbujaMia" : "burbujaOtro");
         fila->setZoomScale(0.f);
-        piezas::texto(fila, mostrado, 26, {240, fila->getContentSize().height / 2.f},
-                      piezas::Estilo{{440, 180},
-                                     mio ? eng::TextHAlignment::Right : eng::TextHAlignment::Left,
-                                     eng::TextVAlignment::Center,
-                                     piezas::NEGRO});
+        // The text keeps inside its bubble, whose picture leaves 4 points above and below.
+        const float altoBurbuja = fila->getContentSize().height;
+        piezas::encajar(
+            piezas::texto(fila, mostrado, 26, {240, altoBurbuja / 2.f},
+                          piezas::Estilo{{440, altoBurbuja - 8.f},
+                                         mio ? eng::TextHAlignment::Right : eng::TextHAlignment::Left,
+                                         eng::TextVAlignment::Center,
+                                         piezas::NEGRO}),
+            0, 12);
         fila->setPosition(240, 0);
         fila->setUserData(std::string(idChat ? idChat : ""));
         listaChat->pushBackItem(fila);

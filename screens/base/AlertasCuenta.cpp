@@ -13,6 +13,7 @@
 #include "eng/scene/Layer.h"
 #include "eng/ui/EditBox.h"
 #include "screens/base/Alertas.h"
+#include "screens/base/Encaje.h"
 #include "screens/base/Piezas.h"
 
 using piezas::idioma;
@@ -35,9 +36,14 @@ eng::ui::EditBox* caja(eng::Node* panel, const char* nombre, const std::string& 
     return c;
 }
 
-void etiqueta(eng::Node* panel, const char* clave, eng::Vec2 donde, eng::Size caja, float tamano = 28) {
-    piezas::texto(panel, idioma(clave), tamano, donde, piezas::izquierdaNegro(caja));
+// A form label, shrunk when its text needs more than `ancho` (its box width when 0).
+void etiqueta(eng::Node* panel, const char* clave, eng::Vec2 donde, eng::Size caja, float tamano = 28,
+              float ancho = 0) {
+    piezas::encajar(piezas::texto(panel, idioma(clave), tamano, donde, piezas::izquierdaNegro(caja)), ancho);
 }
+
+// The labels of the first registered form start at x 25 and its boxes at x 150.
+constexpr float kAnteCaja = 120;
 
 // The green button of a form, its caption a child at (half its width, altura).
 eng::Sprite* botonAceptar(eng::Node* panel, const char* nombre, eng::Vec2 donde, float altura) {
@@ -112,9 +118,9 @@ void Alertas::mostrarAlertaMenuPrincipalAjustesUsuario() {
         btInvitadoUsuario = botonAceptar(panel, "btInvitadoUsuario", {340, 400}, 50);
         ponerListener(btInvitadoUsuario, listenerMenus.get());
     } else {
-        etiqueta(panel, "usuario", {100, 660}, {150, 50});
-        etiqueta(panel, "correo", {100, 600}, {150, 50});
-        etiqueta(panel, "clave", {100, 540}, {150, 50});
+        etiqueta(panel, "usuario", {100, 660}, {150, 50}, 28, kAnteCaja);
+        etiqueta(panel, "correo", {100, 600}, {150, 50}, 28, kAnteCaja);
+        etiqueta(panel, "clave", {100, 540}, {150, 50}, 28, kAnteCaja);
         campoNombreUsuario =
             caja(panel, "campoNombreUsuario", idioma("usuario"), {300, 665}, {300, 50}, 13, 0, nombre);
         campoCorreo = caja(panel, "campoCorreo", "nombre@ejemplo.com", {300, 605}, {300, 50}, 50, 2,

@@ -14,6 +14,7 @@
 #include "eng/media/Label.h"
 #include "eng/ui/Button.h"
 #include "screens/base/Alertas.h"
+#include "screens/base/Encaje.h"
 #include "screens/base/Piezas.h"
 
 namespace {
@@ -102,10 +103,14 @@ void Alertas::mostrarAlertaMenuPrincipalEstadis(eng::HttpClient*, const eng::Htt
                  {515, "partidas_perdidas", 24, perdidas},
                  {450, "paneles_resueltos", 22, estadis->getInt("paneles")},
                  {385, "puntos", 24, estadis->getInt("puntos")}};
+    // A caption ends at x 200 and the card's rows start at x 28.
+    constexpr float kAnchoLeyenda = 172;
     for (const auto& f : filas) {
-        texto(
-            panel, idioma(f.clave), f.tamano, {50, f.y},
-            piezas::Estilo{{300, 100}, eng::TextHAlignment::Right, eng::TextVAlignment::Top, piezas::NEGRO});
+        piezas::encajar(
+            texto(panel, idioma(f.clave), f.tamano, {50, f.y},
+                  piezas::Estilo{
+                      {300, 100}, eng::TextHAlignment::Right, eng::TextVAlignment::Top, piezas::NEGRO}),
+            kAnchoLeyenda);
         texto(panel, std::to_string(f.valor), 24, {440, f.y}, piezas::izquierdaNegro({300, 100}));
     }
 

@@ -1,5 +1,6 @@
 #include "screens/base/Piezas.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/BDLocal.h"
@@ -22,6 +23,7 @@
 #include "eng/ui/EditBox.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/Alertas.h"
+#include "screens/base/Encaje.h"
 
 namespace piezas {
 
@@ -40,6 +42,11 @@ eng::Sprite* colocar(eng::Sprite* sprite, eng::Node* padre, const std::string& f
 }
 
 } // namespace
+
+float anchoTitulo(float x) {
+    // The header's buttons stand at x 40 and 440, 28 wide each side.
+    return 2.f * std::min(x - 72.f, 408.f - x);
+}
 
 Estilo izquierdaNegro(eng::Size caja) {
     return Estilo{caja, eng::TextHAlignment::Left, eng::TextVAlignment::Top, NEGRO};
@@ -82,7 +89,7 @@ eng::Layer* marco(Alertas& alertas, const std::string& titulo, float tamano, eng
     alertas.crearFondoAlerta(220);
     eng::Layer* panel = alertas.panelAlerta;
     imagen(panel, "cabecera.jpg", {240, 762});
-    texto(panel, titulo, tamano, posicionTitulo);
+    encajar(texto(panel, titulo, tamano, posicionTitulo), anchoTitulo(posicionTitulo.x));
     eng::Sprite* atras = imagen(panel, "ico_volver.png", {40, 762}, "btVolver");
     alertas.btVolver = atras;
     if (volver) alertas.ponerListener(atras, volver);
@@ -145,6 +152,20 @@ eng::ui::Button* fila(eng::ui::ListView* lista, const std::string& nombre, bool 
     texto(boton, nombre, 28, {240, 20}, izquierdaNegro({300, 60}));
     if (ultima) imagen(boton, "pie.png", {240, yPie});
     return boton;
+}
+
+eng::Label* fechaFila(eng::Node* fila, const std::string& fecha) {
+    // A no-break space after each number keeps "3 hours" together when the line wraps.
+    std::string unida;
+    for (std::size_t i = 0; i < fecha.size(); ++i) {
+        const bool trasNumero = i > 0 && fecha[i - 1] >= '0' && fecha[i - 1] <= '9';
+        unida += fecha[i] == ' ' && trasNumero ? std::string("\u00a0") : std::string(1, fecha[i]);
+    }
+    constexpr float kIzquierda = 300, kAncho = 112;
+    eng::Label* etiqueta =
+        texto(fila, unida, 16, {kIzquierda + kAncho / 2, 20}, izquierdaNegro({kAncho, 40}));
+    encajar(etiqueta, 0, 12);
+    return etiqueta;
 }
 
 eng::ui::Button* filaAviso(eng::ui::ListView* lista, const std::string& t) {

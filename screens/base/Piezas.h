@@ -44,6 +44,8 @@ struct Estilo {
     // The dialogs' font when null.
     const char* fuente = nullptr;
 };
+// The width a title centred at `x` has in the header, between its buttons.
+float anchoTitulo(float x);
 // A box aligned left and top, in black: the look of list and menu texts.
 Estilo izquierdaNegro(eng::Size caja);
 
@@ -64,9 +66,9 @@ eng::Sprite* imagenDePlist(eng::Node* padre, const std::string& nombre, eng::Vec
 
 // The frame of the dialogs with a header: the dim layer (alpha 220) and its
 // panel become the screen's current dialog; the header, the title (no box,
-// default colour), the back button `btVolver` (with a clone of `volver`
-// when given) and, with `pieGirado`, "pie.png" turned over under the header.
-// The caller attaches its listeners and adds the dim layer last.
+// default colour, shrunk to fit between the header's buttons), the back button `btVolver` (with a clone of
+// `volver` when given) and, with `pieGirado`, "pie.png" turned over under the header. The caller attaches its
+// listeners and adds the dim layer last.
 eng::Layer* marco(Alertas& alertas, const std::string& titulo, float tamano, eng::Vec2 posicionTitulo,
                   eng::EventListenerTouchOneByOne* volver = nullptr, bool pieGirado = true);
 // A menu row: "sec.png" (the touchable node) at (240, y), its icon and its label.
@@ -84,6 +86,12 @@ eng::ui::Button* filaLista(eng::ui::ListView* lista);
 // A list row ("sec_listados.png", no press zoom) holding `nombre` in black
 // at (240, 20); the last row also holds "pie.png" at (240, yPie).
 eng::ui::Button* fila(eng::ui::ListView* lista, const std::string& nombre, bool ultima, float yPie = -6.f);
+// The time text of a game row (main and finished lists) in the room the row
+// leaves it: from x 300 to its buttons at x 418, on two lines at most, a
+// number never parted from its unit.
+eng::Label* fechaFila(eng::Node* fila, const std::string& fecha);
+// The room of a game row's name before its round ("R: 3", right-aligned at x 390).
+inline constexpr float ANCHO_NOMBRE_FILA = 220.f;
 // The single row of a list with nothing to show: the text centred in the row.
 eng::ui::Button* filaAviso(eng::ui::ListView* lista, const std::string& texto);
 

@@ -2,6 +2,7 @@
 target_sources(zorvel_game PRIVATE
     screens/base/Alertas.cpp
     screens/base/AlertasAvisos.cpp
+    screens/base/Encaje.cpp
     screens/base/EsperaPuente.cpp
     screens/base/PantallaBase.cpp
     screens/base/Piezas.cpp

@@ -297,7 +297,8 @@ def g_grid(b):
         for j in range(3):
             u, v = 0.14 + i * 0.25, 0.14 + j * 0.25
             b.rect(u, v, u + 0.22, v + 0.22, fill=col('cream'), r=0.03)
-    for (i, j), ch in zip([(0, 1), (1, 1), (2, 1)], 'SOL'):
+    # Letters on the diagonal, so that they spell no word in any language.
+    for (i, j), ch in zip([(0, 0), (1, 1), (2, 2)], 'ABC'):
         b.text(0.25 + i * 0.25, 0.25 + j * 0.25, ch, 0.14, fill=col('teal'))
 
 

@@ -176,8 +176,9 @@ def card(w, h, a, fonts):
 def bubble(w, h, a, fonts):
     c = Canvas(w, h, fonts, ss=2)
     mine = a['who'] == 'mio'
-    n = int(a['n'])
-    body = [300, 380, 460, 460, 460][n - 1]
+    # Every bubble spans the row: the game puts its text in a box 440 wide at the centre,
+    # aligned to the bubble's own side, so a short text still starts inside the bubble.
+    body = w - 20
     base = col('green') if mine else col('white')
     edge = shade(base, 0.7) if mine else col('grey')
     x0 = (w - body) / 2
@@ -263,23 +264,42 @@ def input_(w, h, a, fonts):
 
 @recipe
 def spinner(w, h, a, fonts):
-    c = Canvas(w, h, fonts)
-    r = w / 2 - 8
-    for k in range(12):
-        x, y = polar(w / 2, h / 2, r, k * 30)
-        c.circle(x, y, 4 + k * 0.45, fill=col('white', 60 + k * 16))
+    """Two arrows chasing each other round a ring: turning, the game is busy; still (the update
+    prompt shows it so), it is the sign of an update."""
+    c = Canvas(w, h, fonts, ss=3)
+    cx, cy, r = w / 2, h / 2, w * 0.34
+    t = w * 0.1
+    for start in (20, 200):
+        end = start + 130
+        # The band of an arc lies inside its circle: centre it on r.
+        c.arc(cx, cy, r + t / 2, start - 90, end - 90, col('white'), t)
+        tip = polar(cx, cy, r, end + 22)
+        out = polar(cx, cy, r + t * 1.15, end)
+        inn = polar(cx, cy, r - t * 1.15, end)
+        c.poly([out, tip, inn], fill=col('white'))
     return c.result()
+
+
+# The statistics rows as the dialog lays them out on this card (placed at (240, 540), so its top
+# is at y 705): each caption ends at x 200 (20 here), each value starts at x 290 (270 here), and
+# a row's text stands 36 above its row y. The won and lost shares are white, centred at x 415.
+STATS_FILAS = [645, 580, 515, 450, 385]
+STATS_ICONOS = [('stats', 'blue'), ('trophy', 'gold'), ('sad', 'blue'), ('tiles', 'green'), ('star', 'orange')]
 
 
 @recipe
 def stats(w, h, a, fonts):
     c = Canvas(w, h, fonts, ss=2)
     c.rect(0, 0, w, h, col('cream', 235), r=20, outline=col('orange'), width=3)
-    for i in range(5):
-        y = 40 + i * 65
-        c.rect(20, y - 24, w - 20, y + 24, shade('sand', 1.05 if i % 2 else 0.98), r=10)
-        glyphs.draw(['stats', 'trophy', 'sad', 'tiles', 'star'][i], c, 30, y - 18, 36,
-                    col(['blue', 'gold', 'blue', 'green', 'orange'][i]))
+    for i, y in enumerate(STATS_FILAS):
+        v = 705 - (y + 36)
+        c.rect(10, max(4, v - 27), w - 10, v + 27, shade('sand', 1.05 if i % 2 else 0.98), r=10)
+        # The icon stands between the caption and the value, clear of both.
+        glyph, colour = STATS_ICONOS[i]
+        glyphs.draw(glyph, c, 225 - 17, v - 17, 34, col(colour))
+        if i in (1, 2):
+            # A dark seat for the white share, which the light card would wash out.
+            c.rect(395 - 40, v - 20, 395 + 40, v + 20, col('navy'), r=14, outline=col('sky'), width=2)
     return c.result()
 
 
@@ -457,17 +477,25 @@ def jokerbox(w, h, a, fonts):
     return c.result()
 
 
+# The prize header's tiles: the jokers' own signs between stars, no word, so that one picture
+# serves every language.
+BANNER = ['star', 'B', 'bomb', 'star', 'A', 'thief', 'star']
+
+
 @recipe
 def banner(w, h, a, fonts):
     c = Canvas(w, h, fonts, ss=2)
-    word = 'COMODIN'
-    side = min(56, (w - 20) / len(word) - 6)
-    x = (w - len(word) * (side + 6) + 6) / 2
-    for i, ch in enumerate(word):
+    side = min(56, (w - 20) / len(BANNER) - 6)
+    x = (w - len(BANNER) * (side + 6) + 6) / 2
+    for i, sign in enumerate(BANNER):
         y = (h - side) / 2 + (6 if i % 2 else -4)
         c.rect(x, y + 3, x + side, y + side + 3, shade('sand', 0.6), r=8)
         c.rect(x, y, x + side, y + side, col('cream'), r=8, outline=col('gold'), width=2)
-        c.text(x + side / 2, y + side / 2, 'Í' if (ch == 'I') else ch, side * 0.68, col('purple'))
+        if len(sign) == 1:
+            c.text(x + side / 2, y + side / 2, sign, side * 0.68, col('navy'))
+        else:
+            ink = {'star': col('orange'), 'bomb': col('ink'), 'thief': col('purple')}[sign]
+            glyphs.draw(sign, c, x + side * 0.15, y + side * 0.15, side * 0.7, ink)
         x += side + 6
     return c.result()
 
@@ -503,8 +531,8 @@ def bg(w, h, a, fonts):
     elif kind == 'game':
         for x in (110, 370):
             c.circle(x, h - 650, 74, fill=col('deep', 200), outline=col('gold'), width=4)
+        # No bar under the turn label at y 530: a finished game shows none there.
         c.text(240, h - 650, 'VS', 44, col('yellow'), outline=col('orange'), ow=2)
-        c.rect(20, h - 560, w - 20, h - 500, col('deep', 170), r=20)
     elif kind == 'splash':
         big = wheel.draw_wheel(300, fonts, 1)
         c.img.alpha_composite(big, (90, 330))
@@ -534,16 +562,54 @@ def _board(c, w, h):
 
 
 def _tutorial(c, w, h, fonts):
-    steps = [('spin', 'orange', 'Gira la ruleta'), ('tiles', 'green', 'Elige una consonante'),
-             ('star', 'purple', 'Compra vocales'), ('check', 'blue', 'Resuelve el panel')]
+    """How a turn goes, in pictures only (one sheet for both languages): a question mark for the
+    title, four numbered steps (spin the wheel, pick a consonant and score, buy a vowel with points,
+    solve the panel) and a tap sign where the sheet is touched to go on."""
     c.rect(20, 40, w - 20, h - 40, col('deep', 200), r=24, outline=col('gold'), width=4)
-    c.text(w / 2, 110, '¿Cómo se juega?', 38, col('yellow'))
-    for i, (g, colour, text) in enumerate(steps):
-        y = 200 + i * 130
-        c.circle(90, y + 40, 46, fill=col(colour), outline=col('white'), width=3)
-        glyphs.draw(g, c, 62, y + 12, 56, col('white'))
-        c.text(300, y + 40, text, 25, col('white'))
-    c.text(w / 2, h - 90, 'Toca para empezar', 26, col('sky'))
+    c.circle(w / 2, 115, 46, fill=col('orange'), outline=col('white'), width=4)
+    c.text(w / 2, 113, '?', 60, col('white'))
+
+    def ficha(x, y, letra, lado=54):
+        c.rect(x - lado / 2, y - lado / 2 + 3, x + lado / 2, y + lado / 2 + 3, shade('sand', 0.6), r=8)
+        c.rect(x - lado / 2, y - lado / 2, x + lado / 2, y + lado / 2, col('cream'), r=8,
+               outline=col('gold'), width=2)
+        if letra:
+            c.text(x, y, letra, lado * 0.66, col('navy'))
+
+    def flecha(x0, x1, y):
+        c.line([(x0, y), (x1 - 12, y)], col('sky'), 6)
+        c.poly([(x1 - 16, y - 12), (x1 + 2, y), (x1 - 16, y + 12)], fill=col('sky'))
+
+    def moneda(x, y, texto, fondo):
+        c.circle(x, y, 30, fill=col(fondo), outline=col('white'), width=3)
+        c.text(x, y, texto, 20, col('white'))
+
+    for i in range(4):
+        y = 230 + i * 130
+        c.circle(62, y, 24, fill=col('gold'), outline=col('white'), width=3)
+        c.text(62, y, str(i + 1), 28, col('navy'))
+    # 1: spin the wheel.
+    c.img.alpha_composite(wheel.draw_wheel(100, fonts, 1), (120, 180))
+    glyphs.draw('spin', c, 250, 200, 60, col('white'))
+    # 2: a consonant opens its tiles and scores.
+    ficha(150, 360, 'B')
+    flecha(190, 250, 360)
+    ficha(290, 360, 'B')
+    ficha(348, 360, None)
+    moneda(410, 360, '+500', 'green')
+    # 3: a vowel costs points.
+    ficha(150, 490, 'A')
+    flecha(190, 250, 490)
+    moneda(290, 490, '-300', 'red')
+    # 4: the whole panel, solved.
+    for k, letra in enumerate('ABCD'):
+        ficha(150 + k * 56, 620, letra, 48)
+    c.circle(400, 620, 30, fill=col('green'), outline=col('white'), width=3)
+    glyphs.draw('check', c, 378, 598, 44, col('white'))
+    # Touch the sheet to go on: a fingertip in its ripples.
+    for r, alpha in ((46, 60), (32, 110)):
+        c.circle(w / 2, h - 95, r, outline=col('sky', alpha), width=4)
+    c.circle(w / 2, h - 95, 16, fill=col('white'))
 
 
 @recipe
