@@ -26,10 +26,11 @@ add_dependencies(zorvel zv_resources)
 
 # What the host costs on a still screen and during a spin, in its real window
 # (see the program's header; without a display: xvfb-run -a build/dev/desktop/zorvel_still_bench).
-if(ZV_BUILD_BENCHMARKS)
+# The harness's fake transport answers the server, so it comes with the tests.
+if(ZV_BUILD_BENCHMARKS AND ZV_BUILD_TESTS)
     add_executable(zorvel_still_bench desktop/bench/StillScreenBench.cpp)
-    target_link_libraries(zorvel_still_bench PRIVATE zv_options zorvel_host zorvel_game eng_render eng_fx
-        eng_storage eng_core PkgConfig::SDL2)
+    target_link_libraries(zorvel_still_bench PRIVATE zv_options zorvel_host zorvel_game eng_testing eng_render
+        eng_fx eng_storage eng_core PkgConfig::SDL2)
     set_target_properties(zorvel_still_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/desktop)
     add_dependencies(zorvel_still_bench zv_resources)
 endif()
@@ -64,4 +65,13 @@ if(ZV_BUILD_TESTS)
             -DWORK_DIR=${zorvel_headless_dir}
             -P ${CMAKE_CURRENT_LIST_DIR}/tests/HeadlessScreenshot.cmake)
     set_tests_properties(zorvel_headless_screenshot PROPERTIES TIMEOUT 120)
+    # The test doubles live in the harness, which the program does not link.
+    add_test(NAME zorvel_links_no_test_double
+        COMMAND ${CMAKE_COMMAND}
+            -DZORVEL=$<TARGET_FILE:zorvel>
+            -DNM=${CMAKE_NM}
+            -DBUILD_DIR=${CMAKE_BINARY_DIR}
+            -DGENERATOR=${CMAKE_GENERATOR}
+            -DMAKE=${CMAKE_MAKE_PROGRAM}
+            -P ${CMAKE_CURRENT_LIST_DIR}/tests/NoTestDoubles.cmake)
 endif()

@@ -4,7 +4,6 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 zv_library(eng_audio
     SOURCES
         src/audio/AudioEngine.cpp
-        src/audio/RecordingAudioBackend.cpp
         src/audio/SdlAudioBackend.cpp
     DEPS eng_base
     PRIVATE_DEPS eng_storage PkgConfig::SDL2_MIXER
@@ -14,4 +13,4 @@ zv_test(eng_audio_tests
     SOURCES
         tests/audio/AudioEngineTest.cpp
         tests/audio/SdlAudioTest.cpp
-    DEPS eng_audio)
+    DEPS eng_audio eng_testing)

@@ -2,11 +2,10 @@ zv_library(eng_bridge
     SOURCES
         src/bridge/Bridge.cpp
         src/bridge/BridgeCore.cpp
-        src/bridge/FakeJavaSide.cpp
     DEPS eng_base eng_storage
     INCLUDES ${ENG_INCLUDE})
 
 zv_test(eng_bridge_tests
     SOURCES
         tests/bridge/BridgeTest.cpp
-    DEPS eng_bridge)
+    DEPS eng_bridge eng_testing)

@@ -5,7 +5,6 @@ zv_library(eng_device
         src/device/DesktopDevice.cpp
         src/device/Device.cpp
         src/device/Locale.cpp
-        src/device/RecordingDevice.cpp
     DEPS eng_base
     PRIVATE_DEPS Threads::Threads
     INCLUDES ${ENG_INCLUDE})
@@ -13,4 +12,4 @@ zv_library(eng_device
 zv_test(eng_device_tests
     SOURCES
         tests/device/DeviceTest.cpp
-    DEPS eng_device)
+    DEPS eng_device eng_testing)

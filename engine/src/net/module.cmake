@@ -4,7 +4,6 @@ zv_library(eng_net
     SOURCES
         src/net/CurlHttpTransport.cpp
         src/net/CurlTransfer.cpp
-        src/net/FakeHttpTransport.cpp
         src/net/HttpClient.cpp
         src/net/HttpResponse.cpp
     INCLUDES ${ENG_INCLUDE}
@@ -19,4 +18,4 @@ zv_test(eng_net_tests
         tests/net/FakeHttpTransportTest.cpp
         tests/net/HttpClientTest.cpp
         tests/net/CurlTransportTest.cpp
-    DEPS eng_net)
+    DEPS eng_net eng_testing)
