@@ -134,6 +134,18 @@ TEST(AlertasCaptura, LosDialogosOscurecenLaPantallaYSeVenDondeVan) {
           {{350, 335}, Tono::Rojo},
           {{240, 255}, Tono::Azul},
           {{450, 255}, Tono::Oscuro}}},
+        {"actualizar",
+         [](PantallaPrueba& p) { p.mostrarAlertaActualizar(99); },
+         230,
+         // The update badge at (240, 400): green, two white arrows at its sides, a white rim;
+         // accept at (140, 200), cancel at (340, 200).
+         {{{240, 400}, Tono::Verde},
+          {{277, 400}, Tono::Verde},
+          {{264, 400}, Tono::Claro},
+          {{216, 400}, Tono::Claro},
+          {{240, 443}, Tono::Claro},
+          {{140, 175}, Tono::Verde},
+          {{340, 175}, Tono::Rojo}}},
         {"comodin",
          [](PantallaPrueba& p) {
              // The sheet of the jokers, as the board loads it.

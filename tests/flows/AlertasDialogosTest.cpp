@@ -178,6 +178,28 @@ TEST(AlertasDialogos, LaActualizacionSeOfreceUnaVezPorVersion) {
     }
 }
 
+// The update offer shows the loading picture standing still, as the sign of
+// an update; the loading indicator turns the same picture.
+TEST(AlertasDialogos, LaActualizacionMuestraLaSenalQuieta) {
+    EscenaBase e;
+    BDLocal::setIntForKey("ACTUALIZAR_APP", 1);
+    e.pantalla->mostrarAlertaActualizar(2);
+    e.h.advance(2.5);
+    eng::Sprite* senal = imagen(e, "cargando.png");
+    ASSERT_NE(senal, nullptr);
+    EXPECT_EQ(senal->getPosition(), eng::Vec2(240, 400));
+    EXPECT_EQ(senal->getRotation(), 0.f);
+    EXPECT_EQ(senal->getNumberOfRunningActions(), 0u);
+    ASSERT_TRUE(e.h.tap("btNoActualizar"));
+    e.h.advance(0.3);
+
+    e.pantalla->mostrarCargando();
+    e.h.advance(0.5);
+    eng::Sprite* rueda = imagen(e, "cargando.png");
+    ASSERT_NE(rueda, nullptr);
+    EXPECT_NE(rueda->getRotation(), 0.f);
+}
+
 TEST(AlertasDialogos, AceptarLaActualizacionAbreLaTiendaYNoPidePuntuar) {
     EscenaBase e;
     BDLocal::setIntForKey("PUNTUAR_APP", 50);

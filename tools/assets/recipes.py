@@ -264,18 +264,20 @@ def input_(w, h, a, fonts):
 
 @recipe
 def spinner(w, h, a, fonts):
-    """Two arrows chasing each other round a ring: turning, the game is busy; still (the update
-    prompt shows it so), it is the sign of an update."""
+    """Two arrows chasing each other round a green badge. Turning, the game is busy; still, as the
+    update prompt shows it, it is the badge of an update: a sign, not a spinner that seems stuck.
+    Nothing is drawn off the centre that would wobble while it turns."""
     c = Canvas(w, h, fonts, ss=3)
-    cx, cy, r = w / 2, h / 2, w * 0.34
-    t = w * 0.1
+    cx, cy = w / 2, h / 2
+    c.circle(cx, cy, w / 2 - 3, fill=col('green'), outline=col('white'), width=3)
+    r, t = w * 0.25, w * 0.085
     for start in (20, 200):
         end = start + 130
         # The band of an arc lies inside its circle: centre it on r.
         c.arc(cx, cy, r + t / 2, start - 90, end - 90, col('white'), t)
-        tip = polar(cx, cy, r, end + 22)
-        out = polar(cx, cy, r + t * 1.15, end)
-        inn = polar(cx, cy, r - t * 1.15, end)
+        tip = polar(cx, cy, r, end + 24)
+        out = polar(cx, cy, r + t * 1.2, end)
+        inn = polar(cx, cy, r - t * 1.2, end)
         c.poly([out, tip, inn], fill=col('white'))
     return c.result()
 
@@ -284,7 +286,7 @@ def spinner(w, h, a, fonts):
 # is at y 705): each caption ends at x 200 (20 here), each value starts at x 290 (270 here), and
 # a row's text stands 36 above its row y. The won and lost shares are white, centred at x 415.
 STATS_FILAS = [645, 580, 515, 450, 385]
-STATS_ICONOS = [('stats', 'blue'), ('trophy', 'gold'), ('sad', 'blue'), ('tiles', 'green'), ('star', 'orange')]
+STATS_ICONOS = [('stats', 'blue'), ('trophy', 'gold'), ('sad', 'red'), ('tiles', 'green'), ('star', 'orange')]
 
 
 @recipe
