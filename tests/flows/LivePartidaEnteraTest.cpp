@@ -1,9 +1,10 @@
-// A whole match against the automatic opponent, played by the player through
-// the screens as a person would: the starter's request and its panels, the
-// lobby, three boards with spins, letters, a vowel, a joker, a wrong and a
-// right solution, the opponent's turns, and the lobby's totals at the end.
-// The random numbers that decide what the opponent says are scripted; its
-// wheel is held where the test wants it to stop.
+// Whole matches played by the player through the screens as a person would:
+// the starter's request and its panels, the lobby, three boards with spins,
+// letters, a vowel, a joker, a wrong and a right solution, the other side's
+// turns, and the lobby's totals at the end. Against the automatic opponent
+// the random numbers that decide what it says are scripted and its wheel is
+// held where the test wants it to stop; on a live match the other side's
+// moves come in through the board's hooks.
 #include <gtest/gtest.h>
 
 #include "app/RegistroPantallas.h"
@@ -16,7 +17,9 @@
 #include "eng/net/FakeHttpTransport.h"
 #include "eng/scene/Scene.h"
 #include "live/PantallaPartidaAuto.h"
+#include "live/PantallaPartidaLive.h"
 #include "live/PantallaTableroAuto.h"
+#include "live/PantallaTableroLive.h"
 #include "tests/flows/LiveTableroPrueba.h"
 #include "tests/flows/PruebaComun.h"
 
@@ -59,6 +62,47 @@ struct PartidaEntera : ::testing::Test {
     }
     PantallaTableroAuto* tablero() const {
         return dynamic_cast<PantallaTableroAuto*>(p.h.scene()->getChildByTag(PantallaBase::TAG_PANTALLA));
+    }
+    PantallaPartidaLive* lobbyLive() const {
+        return dynamic_cast<PantallaPartidaLive*>(p.h.scene()->getChildByTag(PantallaBase::TAG_PANTALLA));
+    }
+    PantallaTableroLive* tableroLive() const {
+        return dynamic_cast<PantallaTableroLive*>(p.h.scene()->getChildByTag(PantallaBase::TAG_PANTALLA));
+    }
+    // From the live lobby to its board: play, then the 31 s wait.
+    ::testing::AssertionResult jugarLive() {
+        auto r = p.h.tap("btJugar");
+        if (r) r = p.h.advanceUntil([this] { return tableroLive() != nullptr; }, 32.0, "the live board");
+        if (r) p.tablero = tableroLive();
+        return r;
+    }
+    // The other side's spin, stopping at `codigo`, up to its result.
+    ::testing::AssertionResult girarElOtro(int codigo) {
+        PantallaTableroLive* t = tableroLive();
+        if (!t) return ::testing::AssertionFailure() << "no live board";
+        t->tiradaGavorna();
+        p.h.advance(0.6);
+        t->resultadoGavorna(TableroLivePrueba::anguloDe(codigo));
+        // Two polls find it resting, then the result shows 1 s after the snap.
+        p.h.advance(1.7);
+        return ::testing::AssertionSuccess();
+    }
+    // The other side's spin and letter, up to the end of its try.
+    ::testing::AssertionResult elOtroDice(int codigo, char letra) {
+        auto r = girarElOtro(codigo);
+        if (!r) return r;
+        PantallaTableroLive* t = tableroLive();
+        if (!t) return ::testing::AssertionFailure() << "no live board";
+        t->gestionarMovimiento(letra);
+        p.h.advance(6.0);
+        return r;
+    }
+    // The other side ends its turn, solved or not.
+    ::testing::AssertionResult acabaElOtro(bool acertado) {
+        PantallaTableroLive* t = tableroLive();
+        if (!t) return ::testing::AssertionFailure() << "no live board";
+        t->finTurno(acertado);
+        return ::testing::AssertionSuccess();
     }
     // From the lobby to its board with the play button.
     ::testing::AssertionResult jugar() {
@@ -176,6 +220,83 @@ TEST_F(PartidaEntera, TresRondasContraElAutomataHastaLosTotalesDelLobby) {
     EXPECT_EQ(fin->etiquetaTitulo->getString(), Utilidades::obtenerCadenaIdioma("ganada"));
     EXPECT_TRUE(p.h.logs().contains("total1 5000 total2 2300"));
     // Nothing of the match went to the game server but the panels.
+    EXPECT_EQ(prueba::cuerposCon(p.h, "toma_").size(), 0u);
+    EXPECT_EQ(p.h.http().requests().size(), 1u);
+}
+
+TEST_F(PartidaEntera, TresRondasEnVivoHastaLosTotalesDelLobby) {
+    inicio->crearPartida(900, "Lola", "");
+    ASSERT_TRUE(prueba::responderA(p.h, "dame_paneles", kPaneles));
+    PantallaPartidaLive* primero = lobbyLive();
+    ASSERT_NE(primero, nullptr);
+    eng::RefPtr<PartidaLive> partida = primero->datosPartidaLive;
+
+    // --- Round 1: the player starts, then fails a solution.
+    ASSERT_TRUE(jugarLive());
+    PantallaTableroBase* t = p.tablero;
+    EXPECT_EQ(t->txtCategoria->getString(), "Cosa");
+    ASSERT_TRUE(p.tirada(TableroLivePrueba::anguloDe(k1000), 's'));
+    ASSERT_TRUE(p.h.tap("btVocales"));
+    ASSERT_TRUE(p.tocarLetra('a'));
+    ASSERT_TRUE(p.h.advanceUntil([&] { return t->dejamosPulsarPartida; }, 2.0, "the vowel's try"));
+    ASSERT_TRUE(p.usarComodin(0));
+    ASSERT_TRUE(p.tocarLetra('o'));
+    ASSERT_TRUE(p.h.advanceUntil([&] { return t->dejamosPulsarPartida; }, 2.0, "the free vowel"));
+    EXPECT_EQ(p.misPuntos(), "700");
+    ASSERT_TRUE(p.teclear("xyz"));
+    ASSERT_TRUE(p.h.tap("btAceptarResolver"));
+    EXPECT_EQ(partida->getMiTurno(), 0);
+    // The other side opens the rest of the panel and solves.
+    p.h.advance(3.5);
+    ASSERT_TRUE(elOtroDice(k1000, 'l'));
+    ASSERT_TRUE(elOtroDice(k300, 'm'));
+    ASSERT_TRUE(elOtroDice(k1000, 'r'));
+    EXPECT_EQ(p.susPuntos(), "2300");
+    EXPECT_EQ(p.misPuntos(), "700");
+    ASSERT_TRUE(acabaElOtro(true));
+    ASSERT_TRUE(p.h.advanceUntil([&] { return lobbyLive() != nullptr; }, 8.0, "the lobby"));
+    EXPECT_EQ(partida->getRonda(), 2);
+    EXPECT_EQ(partida->getMiTurno(), 1);
+
+    // --- Round 2: the player starts and solves.
+    ASSERT_TRUE(jugarLive());
+    t = p.tablero;
+    EXPECT_EQ(t->txtCategoria->getString(), "Cielo");
+    ASSERT_TRUE(p.tirada(TableroLivePrueba::anguloDe(k2500Ronda2), 'l'));
+    ASSERT_TRUE(p.teclear("una"));
+    ASSERT_TRUE(p.h.tap("btAceptarResolver"));
+    ASSERT_TRUE(p.h.advanceUntil([&] { return lobbyLive() != nullptr; }, 4.0, "the lobby"));
+    EXPECT_EQ(partida->getRonda(), 3);
+    EXPECT_EQ(partida->getMiTurno(), 0);
+
+    // --- Round 3: the other side starts, loses a try, misses a letter and
+    // ends its turn; the player solves.
+    ASSERT_TRUE(jugarLive());
+    t = p.tablero;
+    EXPECT_EQ(p.turno(), Utilidades::obtenerCadenaIdioma("pensando", "Lola"));
+    EXPECT_FALSE(t->btGirar->isVisible());
+    ASSERT_TRUE(girarElOtro(kPierdeTurno));
+    EXPECT_EQ(TableroLivePrueba::cara(t->marcasTirada[0]), "cross.png");
+    p.h.advance(1.5);
+    ASSERT_TRUE(elOtroDice(k2500Ronda3, 'r'));
+    EXPECT_EQ(p.susPuntos(), "0");
+    ASSERT_TRUE(acabaElOtro(false));
+    EXPECT_EQ(partida->getMiTurno(), 1);
+    EXPECT_TRUE(t->btGirar->isVisible());
+    EXPECT_EQ(t->teclasConsonantes['r']->getOpacity(), 100);
+    ASSERT_TRUE(p.tirada(TableroLivePrueba::anguloDe(k2500Ronda3), 'g'));
+    ASSERT_TRUE(p.teclear("pezato"));
+    ASSERT_TRUE(p.h.tap("btAceptarResolver"));
+    ASSERT_TRUE(p.h.advanceUntil([&] { return lobbyLive() != nullptr; }, 4.0, "the lobby"));
+
+    PantallaPartidaLive* fin = lobbyLive();
+    ASSERT_NE(fin, nullptr);
+    EXPECT_TRUE(fin->partidaTerminada);
+    EXPECT_EQ(partida->getRonda(), 4);
+    ASSERT_NE(fin->totalMio.get(), nullptr);
+    EXPECT_EQ(fin->totalMio->getString(), "5000");
+    EXPECT_EQ(fin->totalSuyo->getString(), "2300");
+    EXPECT_EQ(fin->etiquetaTitulo->getString(), Utilidades::obtenerCadenaIdioma("ganada"));
     EXPECT_EQ(prueba::cuerposCon(p.h, "toma_").size(), 0u);
     EXPECT_EQ(p.h.http().requests().size(), 1u);
 }

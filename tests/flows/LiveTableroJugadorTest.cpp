@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "board/TextoPanel.h"
+#include "core/BDLocal.h"
+#include "core/ImagenFB.h"
 #include "core/Utilidades.h"
 #include "eng/bridge/FakeJavaSide.h"
 #include "eng/net/FakeHttpTransport.h"
@@ -78,6 +80,59 @@ TEST_P(JugadorDePartida, AbreConSusControlesYElBotonDeCompartirTrasElPermiso) {
     ASSERT_TRUE(p.h.tap("btCompartir"));
     EXPECT_EQ(p.h.javaSide().count("loginFB"), 1u);
     EXPECT_TRUE(p.h.logs().contains("BASE: hayPopup NO hayCargando NO !dejamosPulsarPartida NO "));
+}
+
+TEST_P(JugadorDePartida, ConCuentaSocialSuFotoSaleYCompartirMandaLaCaptura) {
+    BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, "1234");
+    ASSERT_NE(abrir(), nullptr);
+    // The player's own picture comes from the social network; the opponent's
+    // is always its letter.
+    EXPECT_TRUE(p.h.logs().contains("pone imagen"));
+    EXPECT_TRUE(p.h.logs().contains("/1234/picture?type=square"));
+    EXPECT_NE(dynamic_cast<ImagenFB*>(p.h.find("avatarMio")), nullptr);
+    EXPECT_EQ(dynamic_cast<ImagenFB*>(p.h.find("avatarRival")), nullptr);
+
+    p.h.javaSide().reply("tienePermisoFB", eng::Value(eng::ValueMap{{"permiso", eng::Value(1)}}));
+    p.h.frame();
+    ASSERT_TRUE(p.h.tap("btCompartir"));
+    ASSERT_TRUE(
+        p.h.advanceUntil([&] { return p.h.javaSide().count("compartirFBcaptura") == 1; }, 1.0, "the share"));
+    EXPECT_EQ(p.h.javaSide().count("loginFB"), 0u);
+    EXPECT_EQ(p.h.javaSide().last("compartirFBcaptura")->value,
+              eng::Value(eng::ValueMap{
+                  {"texto", eng::Value(Utilidades::obtenerCadenaIdioma("TXT_COMPARTIR_RESULTADO"))}}));
+    p.h.javaSide().reply("compartidoCorrecto", eng::Value(eng::ValueMap{{"ok", eng::Value("1")}}));
+    p.h.frame();
+    EXPECT_NE(p.h.find("avisoCompartido"), nullptr);
+    EXPECT_FALSE(p.tablero->hayCargando);
+    // Sharing leaves the turn as it was.
+    EXPECT_TRUE(p.tablero->btGirar->isVisible());
+    EXPECT_EQ(partida->getMiTurno(), 1);
+}
+
+TEST_P(JugadorDePartida, ArrastrarLaRuedaConElDedoLaGiraHastaSuValor) {
+    PantallaTableroBase* t = abrir();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(p.h.tap("btGirar"));
+    ASSERT_TRUE(t->spriteGavorna->isVisible());
+    const eng::Vec2 sobreLaRueda{240, 330};
+    p.h.touchDown(sobreLaRueda);
+    ASSERT_EQ(t->rueda.numAnclas(), 1u);
+    for (int i = 1; i <= 5; ++i)
+        p.h.touchMove({240.f + 30.f * static_cast<float>(i), 330.f - 8.f * static_cast<float>(i)});
+    p.h.touchUp({390, 290});
+    EXPECT_EQ(t->rueda.numAnclas(), 0u);
+    EXPECT_TRUE(t->gavornaEmpujada);
+    // A fast release starts the slowing at its strongest step.
+    EXPECT_FLOAT_EQ(t->rueda.amortiguacion, 0.8f);
+    EXPECT_TRUE(t->isScheduled(PantallaTableroBase::CLAVE_GIRO));
+    ASSERT_TRUE(p.h.advanceUntil([&] { return !t->isScheduled(PantallaTableroBase::CLAVE_GIRO); }, 120.0,
+                                 "the wheel stops"));
+    EXPECT_TRUE(p.h.logs().contains("giro datosPartidaLive->getMiTurno() 1"));
+    p.h.advance(1.0);
+    // Round 1 has no lose turn: every stop leads to a consonant.
+    EXPECT_TRUE(t->panelConsonantes->isVisible());
+    EXPECT_FALSE(t->spriteGavorna->isVisible());
 }
 
 TEST_P(JugadorDePartida, ElAvisoDeTrampasSaleUnaVezPorInstalacion) {
