@@ -66,6 +66,9 @@ void PantallaTableroBase::ponerDatosRonda(const std::function<void()>& alEmpezar
         if (datosPartidaLive->getMiTurno() == 0) {
             reiniDatosParaJugadaAuto();
             if (alEmpezarRival) alEmpezarRival();
+        } else {
+            // Where every turn of the player has it: clear of the joker icons.
+            etiquetaTurno->setPositionY(Y_TURNO_JUGADOR);
         }
     }
     // The spin and accept buttons act through the same buttons handler,
@@ -307,7 +310,7 @@ void PantallaTableroBase::esMiTurno(eng::Node*) {
                            eng::TextHAlignment::Center, "Authentic Ratatouille.ttf");
     datosPartidaLive->setLetrasBombasSuyas("");
     etiquetaTurno->setString(Utilidades::obtenerCadenaIdioma("tu_turno"));
-    etiquetaTurno->setPositionY(120);
+    etiquetaTurno->setPositionY(Y_TURNO_JUGADOR);
     comprobarComodines();
     marcarLetrasYaAbiertas();
 }
@@ -338,7 +341,7 @@ void PantallaTableroBase::reiniDatosParaJugadaAuto() {
     quitarTodasLetrasResolver();
     datosPartidaLive->setLetrasBombasSuyas(letrasBombasMias.c_str());
     etiquetaTurno->setString(Utilidades::obtenerCadenaIdioma("pensando", datosPartidaLive->getNombre()));
-    etiquetaTurno->setPositionY(100);
+    etiquetaTurno->setPositionY(Y_TURNO_RIVAL);
     eng::log("letras ya abiertas %s", letrasDichas.c_str());
 }
 

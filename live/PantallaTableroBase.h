@@ -26,6 +26,9 @@ class Partidas;
 class PantallaTableroBase : public PantallaJuegoBase, public TableroJugador {
 public:
     static constexpr int SEGUNDOS_TURNO = 90;
+    // Heights of the turn label on the player's and on the opponent's turn.
+    static constexpr float Y_TURNO_JUGADOR = 120;
+    static constexpr float Y_TURNO_RIVAL = 100;
     static constexpr const char* CLAVE_TIEMPO = "bajarTiempo";
     static constexpr const char* ACCION_GANAMOS = "GANAMOS";
 

@@ -3,6 +3,8 @@
 // solving right and wrong, the last tile, and the hand-over of the turn.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "board/TextoPanel.h"
 #include "core/BDLocal.h"
 #include "core/ImagenFB.h"
@@ -186,6 +188,9 @@ TEST_P(JugadorDePartida, UnaTiradaPuntuaCadaCasillaYTraeLosComodines) {
     EXPECT_FALSE(t->iconosComodin[0]->isVisible());
     // The letter said is no longer offered.
     EXPECT_EQ(t->teclasConsonantes['s']->getOpacity(), 100);
+    // Nothing of the turn is kept in a file.
+    for (const auto& entrada : std::filesystem::directory_iterator(p.h.writablePath()))
+        EXPECT_NE(entrada.path().extension(), ".plist") << entrada.path();
 }
 
 TEST_P(JugadorDePartida, UnaVocalSeCompraConLosPuntosDeLaRonda) {
@@ -427,6 +432,52 @@ INSTANTIATE_TEST_SUITE_P(Tableros, JugadorDePartida,
                          [](const ::testing::TestParamInfo<CasoTablero>& caso) {
                              return std::string(caso.param.live ? "Live" : "Auto");
                          });
+
+// With no consonant left, the automatic opponent solves instead of
+// spinning: 3 to 5 s after the send, 5 to 7 s after a wrong solution; the
+// live board waits for the other side.
+TEST(JugadorDePartidaRelevo, SinConsonantesElAutomataResuelveTrasElRelevo) {
+    for (bool automatico : {true, false})
+        for (bool enviar : {true, false}) {
+            SCOPED_TRACE(std::string(automatico ? "auto " : "live ") + (enviar ? "send" : "wrong solution"));
+            TableroLivePrueba q;
+            auto registro = TableroLivePrueba::registro(1, "0#sola");
+            ASSERT_TRUE(q.abrir(automatico ? Pantalla::TableroAuto : Pantalla::TableroLive, registro.get()));
+            PantallaTableroBase* t = q.tablero;
+            if (enviar) {
+                ASSERT_TRUE(q.tirada(TableroLivePrueba::anguloDe(k1000), 's'));
+                ASSERT_TRUE(q.tirada(TableroLivePrueba::anguloDe(k1000), 'l'));
+                // The notice that no consonant is left, then a vowel for the third try.
+                ASSERT_TRUE(q.h.tap("btVolver"));
+                q.h.advance(0.3);
+                ASSERT_TRUE(q.h.tap("btVocales"));
+                ASSERT_TRUE(q.tocarLetra('o'));
+                ASSERT_TRUE(q.h.advanceUntil([&] { return t->dejamosPulsarPartida; }, 2.0, "the third try"));
+                ASSERT_EQ(TableroLivePrueba::cara(t->btGirar), "bt_enviar.png");
+                q.h.random().push(0);
+                ASSERT_TRUE(q.h.tap("btGirar"));
+            } else {
+                ASSERT_TRUE(q.tirada(TableroLivePrueba::anguloDe(k1000), 's'));
+                ASSERT_TRUE(q.tirada(TableroLivePrueba::anguloDe(k1000), 'l'));
+                ASSERT_TRUE(q.h.tap("btVolver"));
+                q.h.advance(0.3);
+                q.h.random().push(0);
+                ASSERT_TRUE(q.teclear("xx"));
+                ASSERT_TRUE(q.h.tap("btAceptarResolver"));
+            }
+            EXPECT_EQ(registro->getMiTurno(), 0);
+            const double espera = enviar ? 3.0 : 5.0;
+            q.h.advance(espera - 0.1);
+            EXPECT_FALSE(t->rondaAcabada);
+            q.h.advance(0.2);
+            EXPECT_EQ(t->rondaAcabada, automatico);
+            EXPECT_FALSE(q.h.logs().contains("tiradaAuto"));
+            if (automatico) {
+                EXPECT_EQ(registro->getRonda(), 2);
+                EXPECT_EQ(registro->getPuntosPartida2(registro->countPuntosPartida2() - 1), 0);
+            }
+        }
+}
 
 TEST(JugadorDePartidaLive, ElTurnoQueVuelveTraeLosControlesYApagaLoDicho) {
     TableroLivePrueba p;

@@ -13,6 +13,7 @@ zv_test(zorvel_live_tests
         tests/flows/LiveTableroPrueba.cpp
         tests/flows/LiveTableroGavornaTest.cpp
         tests/flows/LiveTableroRelevoTest.cpp
+        tests/flows/LiveTableroCapturaTest.cpp
         tests/flows/PruebaComun.cpp
         tests/flows/LiveTiempoRealTest.cpp
     DEPS zorvel_game eng_testing)
