@@ -9,6 +9,7 @@ packages=(
     rapidjson-dev libpugixml-dev libcurl4-openssl-dev libchipmunk-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     python3 python3-pil openssl fonts-dejavu-core xvfb xauth
+    libcpp-httplib-dev libssl-dev libsqlite3-dev
 )
 
 missing=()

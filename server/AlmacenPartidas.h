@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "server/Partida.h"
+
+namespace servidor {
+
+class BaseDatos;
+
+// Games in the database: load, store, create and find by player.
+class AlmacenPartidas {
+public:
+    explicit AlmacenPartidas(BaseDatos& db) : m_db(db) {}
+
+    std::optional<Partida> cargar(std::int64_t id);
+    // Inserts a new game (and its sides); sets `p.id`.
+    void crear(Partida& p);
+    // Writes every field of the game and its sides back.
+    void guardar(const Partida& p);
+    void borrar(std::int64_t id);
+
+    // Ids of the games of a player, newest move first.
+    std::vector<std::int64_t> dePlayer(int usuario);
+    // The oldest random game that waits for an opponent and that `usuario`
+    // may join (not one's own, nobody blocking the other).
+    std::optional<std::int64_t> esperandoRival(int usuario);
+    // The waiting random game of `usuario`, if any.
+    std::optional<std::int64_t> esperaPropia(int usuario);
+    // A game between the two waiting for the second to accept.
+    std::optional<std::int64_t> invitacionPendiente(int de, int para);
+
+private:
+    void guardarLado(std::int64_t partida, const Lado& l);
+
+    BaseDatos& m_db;
+};
+
+} // namespace servidor

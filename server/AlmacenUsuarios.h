@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/Usuario.h"
+
+namespace servidor {
+
+class BaseDatos;
+
+// Accounts, their passwords, friends and enemies.
+class AlmacenUsuarios {
+public:
+    AlmacenUsuarios(BaseDatos& db, int vueltasClave) : m_db(db), m_vueltas(vueltasClave) {}
+
+    std::optional<Usuario> porId(int id);
+    std::optional<Usuario> porNombre(const std::string& nombre);
+    std::optional<Usuario> porIdFb(const std::string& idFb);
+    // A new account; the name must be free (checked by the caller).
+    int crear(const std::string& nombre, const std::string& mail, bool invitado, std::int64_t ahora);
+    bool nombreLibre(const std::string& nombre, int salvo = 0);
+    // `nombre` when free, else `nombre` with a number after it.
+    std::string nombreDisponible(const std::string& nombre);
+
+    void ponerClave(int id, const std::string& clave);
+    bool claveCorrecta(int id, const std::string& clave);
+    void cambiarNombre(int id, const std::string& nombre);
+    void cambiarMail(int id, const std::string& mail);
+    void dejarDeSerInvitado(int id);
+    void ponerIdFb(int id, const std::string& idFb, const std::string& dispositivo);
+    std::string dispositivoFb(int id);
+
+    // The server's own opponent, made on first use.
+    int bot(std::int64_t ahora);
+
+    void agregarAmigo(int usuario, int amigo);
+    void quitarAmigo(int usuario, int amigo);
+    void agregarEnemigo(int usuario, int enemigo);
+    void quitarEnemigo(int usuario, int enemigo);
+    bool bloquea(int usuario, int otro); // `usuario` has `otro` among its enemies
+    std::vector<Usuario> amigos(int usuario);
+    std::vector<Usuario> enemigos(int usuario);
+    // Accounts whose name holds `texto` (any case), but `salvo`.
+    std::vector<Usuario> buscar(const std::string& texto, int salvo, int limite);
+
+    void sumarResultado(int usuario, bool ganada, bool perdida, int puntos);
+    void sumarPanel(int usuario);
+
+private:
+    std::optional<Usuario> uno(const char* donde, const std::string& valor);
+
+    BaseDatos& m_db;
+    int m_vueltas;
+};
+
+} // namespace servidor

@@ -1,0 +1,61 @@
+#include "server/BaseDatos.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "server/Esquema.h"
+
+namespace servidor {
+
+BaseDatos::BaseDatos(const std::string& ruta) {
+    if (sqlite3_open_v2(ruta.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        std::string error = m_db ? sqlite3_errmsg(m_db) : "out of memory";
+        sqlite3_close(m_db);
+        throw std::runtime_error("cannot open database " + ruta + ": " + error);
+    }
+    sqlite3_busy_timeout(m_db, 5000);
+    // WAL: a commit is on disk before the reply leaves, so a killed server
+    // loses nothing it has answered. NORMAL syncs at checkpoints, which is
+    // enough for a process that dies; the host's power is another matter.
+    ejecutarGuion("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    Esquema::crearOMigrar(*this);
+}
+
+BaseDatos::~BaseDatos() {
+    m_cache.clear();
+    sqlite3_close(m_db);
+}
+
+Sentencia& BaseDatos::sql(std::string_view texto) {
+    auto it = m_cache.find(texto);
+    if (it == m_cache.end())
+        it = m_cache.emplace(std::string(texto), std::make_unique<Sentencia>(m_db, texto)).first;
+    return it->second->reiniciar();
+}
+
+void BaseDatos::ejecutarGuion(const char* guion) {
+    char* error = nullptr;
+    if (sqlite3_exec(m_db, guion, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string texto = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error("sql: " + texto);
+    }
+}
+
+void BaseDatos::empezar() { sql("BEGIN IMMEDIATE").ejecutar(); }
+void BaseDatos::confirmar() { sql("COMMIT").ejecutar(); }
+void BaseDatos::deshacer() {
+    if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::int64_t BaseDatos::ultimoId() const { return sqlite3_last_insert_rowid(m_db); }
+int BaseDatos::cambios() const { return sqlite3_changes(m_db); }
+
+int BaseDatos::versionEsquema() {
+    auto& s = sql("PRAGMA user_version");
+    return s.paso() ? s.entero(0) : 0;
+}
+
+} // namespace servidor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "server/AlmacenPartidas.h"
+#include "server/AlmacenUsuarios.h"
+#include "server/Configuracion.h"
+#include "server/Peticion.h"
+#include "server/Respuesta.h"
+#include "server/Sesiones.h"
+
+namespace servidor {
+
+class BaseDatos;
+class Paneles;
+
+// What an action handler works with: the request, the reply being built,
+// the stores (inside the action's transaction) and the caller.
+struct Contexto {
+    BaseDatos& db;
+    AlmacenUsuarios& usuarios;
+    AlmacenPartidas& partidas;
+    Sesiones& sesiones;
+    const Configuracion& config;
+    const Paneles& (*paneles)(const std::string& idioma, void* dueno);
+    void* dueno;
+    std::mt19937& azar;
+    const Peticion& peticion;
+    Respuesta& respuesta;
+    std::int64_t ahora;
+    int usuario = 0;   // the caller, once the token was checked
+    std::string token; // the token the caller sent
+
+    const Paneles& panelesDe(const std::string& idioma) const { return paneles(idioma, dueno); }
+};
+
+} // namespace servidor

@@ -1,0 +1,190 @@
+#include "server/Despachador.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string_view>
+
+#include "core/Constantes.h"
+#include "server/Acciones.h"
+#include "server/AlmacenPartidas.h"
+#include "server/AlmacenUsuarios.h"
+#include "server/BaseDatos.h"
+#include "server/Contexto.h"
+#include "server/Mensajes.h"
+#include "server/Paneles.h"
+#include "server/Rechazo.h"
+#include "server/Sesiones.h"
+#include "server/Transaccion.h"
+
+namespace servidor {
+
+namespace {
+
+enum Acceso { kLibre, kConSesion, kConSesionOtroUsuario };
+
+struct EntradaAccion {
+    std::string_view nombre;
+    Acceso acceso;
+    void (*manejador)(Contexto&);
+};
+
+using K = Constantes;
+constexpr EntradaAccion kAcciones[] = {
+    {K::ACCION_LOGIN, kLibre, &Acciones::login},
+    {K::ACCION_LOGINFB, kLibre, &Acciones::loginFb},
+    {K::ACCION_ALTA_INVITADO, kLibre, &Acciones::crearInvitado},
+    {K::ACCION_ALTA_USUARIO_SIN_CORREO, kLibre, &Acciones::crearUsuario},
+    {K::ACCION_RECUPERAR_CONTRASENA_CORREO, kLibre, &Acciones::recuperarClave},
+    {K::ACCION_GUARDAR_ID_FB, kConSesion, &Acciones::guardarIdFb},
+    {K::ACCION_MODIFICAR_NOMBREUSUARIO, kConSesion, &Acciones::modificarNombre},
+    {K::ACCION_MODIFICAR_CLAVE, kConSesion, &Acciones::modificarClave},
+    {K::ACCION_MODIFICAR_MAIL, kConSesion, &Acciones::modificarMail},
+    {K::ACCION_TOKEN, kConSesion, &Acciones::token},
+    {K::ACCION_LISTAR_AMIGOS, kConSesion, &Acciones::listarAmigos},
+    {K::ACCION_LISTAR_AMIGOS_VELANDOS, kConSesion, &Acciones::listarAmigosHermano},
+    {K::ACCION_LISTAR_ENEMIGOS, kConSesion, &Acciones::listarEnemigos},
+    {K::ACCION_NUEVO_AMIGO, kConSesion, &Acciones::nuevoAmigo},
+    {K::ACCION_NUEVO_ENEMIGO, kConSesion, &Acciones::nuevoEnemigo},
+    {K::ACCION_ELIMINAR_AMIGO, kConSesion, &Acciones::eliminarAmigo},
+    {K::ACCION_ELIMINAR_ENEMIGO, kConSesion, &Acciones::eliminarEnemigo},
+    {K::ACCION_BUSCAR_POSIBLES_AMIGOS, kConSesion, &Acciones::buscar},
+    {K::ACCION_ME_MOLESTA, kConSesion, &Acciones::meMolesta},
+    {K::ACCION_MOSTRAR_CHAT_NUEVO, kConSesion, &Acciones::mostrarChat},
+    {K::ACCION_GUARDAR_CHAT_NUEVO, kConSesion, &Acciones::guardarChat},
+    {K::ACCION_DATOS_PRINCIPAL, kConSesion, &Acciones::datosPrincipal},
+    {K::ACCION_LISTAR_PARTIDAS_TERMINADAS, kConSesion, &Acciones::terminadas},
+    {K::ACCION_PARTIDA_USUARIO, kConSesion, &Acciones::partidaUsuario},
+    {K::ACCION_PARTIDA_USUARIO_SIN_RECARGA, kConSesion, &Acciones::partidaUsuarioSinRecarga},
+    {K::ACCION_PARTIDA_USUARIO_FB, kConSesion, &Acciones::partidaUsuarioFb},
+    {K::ACCION_PARTIDA_ALEATORIA, kConSesion, &Acciones::partidaAleatoria},
+    {K::ACCION_ACEPTAR_PARTIDA, kConSesion, &Acciones::aceptar},
+    {K::ACCION_RECHAZAR_PARTIDA, kConSesion, &Acciones::rechazar},
+    {K::ACCION_ELIMINAR_PARTIDA_ALEATORIA, kConSesion, &Acciones::eliminarAleatoria},
+    {K::ACCION_TERMINAR_PARTIDA, kConSesion, &Acciones::terminarPartida},
+    {K::ACCION_ELIMINAR_PARTIDA, kConSesion, &Acciones::eliminarPartida},
+    {K::ACCION_ELIMINAR_PARTIDAS_TERMINADAS, kConSesion, &Acciones::eliminarTerminadas},
+    {K::ACCION_PARTIDA_REVANCHA, kConSesion, &Acciones::revancha},
+    {K::ACCION_PARTIDA_FIN, kConSesion, &Acciones::fin},
+    {K::ACCION_INFO_PARTIDA, kConSesion, &Acciones::infoPartida},
+    {K::ACCION_DING, kConSesion, &Acciones::ding},
+    {K::ACCION_TOMA_RESPUESTA, kConSesion, &Acciones::tomaJugada},
+    {K::ACCION_PONER_CATEGORIA_RONDA, kConSesion, &Acciones::ponerCategoria},
+    // The match starter names the other player in "idUsuario".
+    {K::ACCION_DAME_PANELES, kConSesionOtroUsuario, &Acciones::damePaneles},
+    // A friend's statistics are asked for with the friend's id.
+    {K::ACCION_OBTENER_ESTADIS, kConSesionOtroUsuario, &Acciones::estadis},
+    {K::ACCION_OBTENER_ESTADIS_TOP_GANADAS, kConSesion, &Acciones::topGanadas},
+    {K::ACCION_OBTENER_ESTADIS_TOP_PUNTOS, kConSesion, &Acciones::topPuntos},
+    {K::ACCION_OBTENER_ESTADIS_TOP_PANELES, kConSesion, &Acciones::topPaneles},
+    {K::ACCION_OBTENER_ESTADIS_TOP_PORCENTAJE, kConSesion, &Acciones::topPorcentaje},
+};
+
+const EntradaAccion* buscarAccion(std::string_view nombre) {
+    for (const auto& a : kAcciones)
+        if (a.nombre == nombre) return &a;
+    return nullptr;
+}
+
+const Paneles& panelesDe(const std::string& idioma, void* dueno) {
+    return static_cast<Despachador*>(dueno)->paneles(idioma);
+}
+
+std::int64_t relojSistema() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
+Despachador::Despachador(Configuracion config, Reloj reloj)
+    : m_config(std::move(config)), m_reloj(reloj ? std::move(reloj) : Reloj(&relojSistema)),
+      m_db(std::make_unique<BaseDatos>(m_config.baseDatos)),
+      m_azar(m_config.semilla ? m_config.semilla : std::random_device{}()) {
+    paneles(m_config.idioma); // a missing or bad panel file stops the start
+}
+
+Despachador::~Despachador() = default;
+
+const Paneles& Despachador::paneles(const std::string& idioma) {
+    // Only the two languages of the game; anything else gets the server's.
+    const std::string cual = (idioma == "es" || idioma == "en") ? idioma : m_config.idioma;
+    auto it = m_paneles.find(cual);
+    if (it == m_paneles.end())
+        it = m_paneles
+                 .emplace(cual, std::make_unique<Paneles>(
+                                    Paneles::cargar(m_config.paneles + "/paneles_" + cual + ".txt")))
+                 .first;
+    return *it->second;
+}
+
+std::string Despachador::ejecutar(std::string_view cuerpo, std::string& accion, int& usuario) {
+    Peticion peticion(cuerpo);
+    const std::string pedida = peticion.accion();
+    const EntradaAccion* entrada = buscarAccion(pedida);
+    // An unknown action is logged as "-": it is outside input.
+    if (!entrada) throw Rechazo(Mensajes::kPeticion);
+    accion = pedida;
+
+    Transaccion t(*m_db);
+    AlmacenUsuarios usuarios(*m_db, m_config.vueltasClave);
+    AlmacenPartidas partidas(*m_db);
+    Sesiones sesiones(*m_db);
+    Respuesta respuesta;
+    Contexto c{*m_db,  usuarios, partidas,  sesiones,  m_config, &panelesDe, this,
+               m_azar, peticion, respuesta, m_reloj(), 0,        {}};
+    if (entrada->acceso != kLibre) {
+        c.token = peticion.texto("token", "");
+        const Sesiones::Acceso acceso = sesiones.comprobar(c.token);
+        if (acceso.usuario == 0) throw Rechazo(Mensajes::kTokenViejo);
+        // A request for one account with the token of another is refused.
+        if (entrada->acceso == kConSesion && peticion.tiene("idUsuario") &&
+            peticion.entero("idUsuario") != acceso.usuario)
+            throw Rechazo(Mensajes::kTokenViejo);
+        c.usuario = usuario = acceso.usuario;
+    }
+    entrada->manejador(c);
+    t.confirmar();
+    return respuesta.escribir();
+}
+
+std::string Despachador::atender(std::string_view cuerpo) {
+    const auto inicio = std::chrono::steady_clock::now();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::string accion;
+    int usuario = 0;
+    std::string respuesta;
+    const char* resultado = "ok";
+    try {
+        respuesta = ejecutar(cuerpo, accion, usuario);
+    } catch (const Rechazo& r) {
+        resultado = r.clave();
+        respuesta = Respuesta::rechazo(r.clave());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zorvel_server: %s failed: %s\n", accion.c_str(), e.what());
+        resultado = Mensajes::kServidor;
+        respuesta = Respuesta::rechazo(Mensajes::kServidor);
+    }
+    if (m_config.registrarPeticiones) {
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+        // Names of actions only, never the body: it holds passwords and tokens.
+        std::fprintf(stderr, "zorvel_server: %.40s user %d: %s (%.1f ms)\n",
+                     accion.empty() ? "-" : accion.c_str(), usuario, resultado, ms);
+    }
+    return respuesta;
+}
+
+std::string Despachador::atenderAviso(std::string_view cuerpo) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    try {
+        Peticion p(cuerpo);
+        if (p.accion() != K::ACCION_AVISO_QUENBRIX) throw Rechazo(Mensajes::kPeticion);
+        std::fprintf(stderr, "zorvel_server: sibling notice from user %d to user %d\n",
+                     p.entero("idUsuario", 0), p.entero("idJugador2", 0));
+        return Respuesta().escribir();
+    } catch (const Rechazo& r) { return Respuesta::rechazo(r.clave()); } catch (const std::exception&) {
+        return Respuesta::rechazo(Mensajes::kServidor);
+    }
+}
+
+} // namespace servidor

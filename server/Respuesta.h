@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+namespace servidor {
+
+// A reply body under construction: `correcto` "true", an empty `mensaje`,
+// then the action's members in the order they are added.
+class Respuesta {
+public:
+    using Valor = rapidjson::Value;
+    using Asignador = rapidjson::Document::AllocatorType;
+
+    Respuesta();
+
+    void texto(std::string_view nombre, std::string_view valor);
+    void entero(std::string_view nombre, std::int64_t valor);
+    void mensaje(const char* clave);
+    void nuevoToken(const std::string& token);
+    // Adds a member holding `valor` (moved in).
+    void miembro(std::string_view nombre, Valor& valor);
+
+    Valor cadena(std::string_view s) {
+        return Valor(s.data(), static_cast<rapidjson::SizeType>(s.size()), m_doc.GetAllocator());
+    }
+    Asignador& asignador() { return m_doc.GetAllocator(); }
+    rapidjson::Document& documento() { return m_doc; }
+
+    std::string escribir() const;
+    static std::string rechazo(const char* clave, const std::string& nuevoToken = {});
+
+private:
+    void poner(std::string_view nombre, Valor& valor);
+
+    rapidjson::Document m_doc;
+};
+
+} // namespace servidor

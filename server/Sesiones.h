@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace servidor {
+
+class BaseDatos;
+
+// Login tokens, one session per account and device. The database keeps only
+// each token's SHA-256. A rotated token stays valid as the session's
+// previous one until the client has shown the new one, so a reply lost on
+// the way (and the resends that follow it) does not log the player out.
+class Sesiones {
+public:
+    struct Acceso {
+        int usuario = 0;
+        bool anterior = false; // the request came with the previous token
+    };
+
+    explicit Sesiones(BaseDatos& db) : m_db(db) {}
+
+    // A new session for the account on this device (replacing the device's
+    // earlier one); returns the token.
+    std::string abrir(int usuario, const std::string& dispositivo, std::int64_t ahora);
+    // The account of a token; usuario 0 when it is unknown or stale.
+    Acceso comprobar(const std::string& token);
+    // A new token for the session of `token`; empty when no new one is due
+    // (the request used the previous token after the new one was seen).
+    std::string rotar(const std::string& token, std::int64_t ahora);
+    // Ends every session of the account but the one of `token`.
+    void cerrarOtras(int usuario, const std::string& token);
+
+private:
+    BaseDatos& m_db;
+};
+
+} // namespace servidor

@@ -1,0 +1,93 @@
+#include "server/tests/ClienteDePrueba.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+#include "core/ContextoRegistros.h"
+#include "core/Partidas.h"
+#include "core/ReglasLectura.h"
+#include "core/Usuario.h"
+
+ClienteDePrueba::ClienteDePrueba(Transporte transporte, std::string id)
+    : deviceID(std::move(id)), m_transporte(std::move(transporte)) {}
+
+void ClienteDePrueba::instalar() {
+    ContextoRegistros::instalar({
+        [this] { return deviceID; },
+        [this] { return token; },
+        [this](const std::string& t) { token = t; },
+        [this] { return idUsuario; },
+    });
+}
+
+std::string ClienteDePrueba::enviarTexto(BaseBean& peticion) {
+    instalar();
+    const std::string cuerpo = peticion.serialize();
+    return m_transporte(cuerpo);
+}
+
+bool ClienteDePrueba::enviar(BaseBean& peticion, BaseBean& respuesta) {
+    const std::string texto = enviarTexto(peticion);
+    instalar();
+    respuesta.deserialize(texto.c_str());
+    return respuesta.getCorrecto();
+}
+
+bool ClienteDePrueba::entrarComoInvitado() {
+    Usuario q;
+    q.setAccion("crear_invitado");
+    q.agregarTexto("os", "android");
+    Usuario r;
+    if (!enviar(q, r)) return false;
+    idUsuario = r.getIdUsuario();
+    token = r.getToken();
+    const auto* n = ReglasLectura::miembro(r.getDocument(), "nombre");
+    nombre = ReglasLectura::texto(n);
+    return idUsuario > 0 && !token.empty();
+}
+
+eng::RefPtr<DatosPartida> ClienteDePrueba::partidaDeLista(BaseBean& respuesta, const char* lista, int i) {
+    return Partidas::getDatosListas(ReglasLectura::elementoLista(respuesta.getDocument(), lista, i));
+}
+
+servidor::Configuracion ServidorDePrueba::configuracion(const std::filesystem::path& carpeta,
+                                                        int esperaAleatoria) {
+    servidor::Configuracion c;
+    c.baseDatos = (carpeta / "zorvel.db").string();
+    c.paneles = ZV_SERVER_PANELES;
+    c.vueltasClave = 1000;
+    c.esperaAleatoria = esperaAleatoria;
+    c.semilla = 7;
+    c.registrarPeticiones = false;
+    return c;
+}
+
+ServidorDePrueba::ServidorDePrueba(int esperaAleatoria) : espera(esperaAleatoria) {
+    static std::atomic<int> n{0};
+    carpeta = std::filesystem::temp_directory_path() /
+              ("zv-servidor-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+    reiniciar();
+}
+
+ServidorDePrueba::~ServidorDePrueba() {
+    despachador.reset();
+    ContextoRegistros::restablecer();
+    std::error_code e;
+    std::filesystem::remove_all(carpeta, e);
+}
+
+void ServidorDePrueba::reiniciar() {
+    despachador.reset();
+    despachador = std::make_unique<servidor::Despachador>(configuracion(carpeta, espera));
+}
+
+ClienteDePrueba::Transporte ServidorDePrueba::transporte() {
+    return [this](const std::string& cuerpo) { return despachador->atender(cuerpo); };
+}
+
+ClienteDePrueba ServidorDePrueba::cliente(const std::string& deviceID) {
+    return ClienteDePrueba(transporte(), deviceID);
+}

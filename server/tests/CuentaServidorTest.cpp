@@ -1,0 +1,230 @@
+// Accounts, tokens and refusals, through the game's own records.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "core/Partidas.h"
+#include "core/Usuario.h"
+#include "server/BaseDatos.h"
+#include "server/Mensajes.h"
+#include "server/tests/ClienteDePrueba.h"
+#include "server/tests/JugadaDePrueba.h"
+
+namespace {
+
+bool crearCuenta(ClienteDePrueba& c, const char* nombre, const char* clave, Usuario& r) {
+    Usuario q;
+    q.setNombre(nombre);
+    q.setPass(clave);
+    q.setMail("");
+    q.setOs("android");
+    q.setAccion("crear_usuario_sin_correo");
+    return c.enviar(q, r);
+}
+
+bool entrar(ClienteDePrueba& c, const char* nombre, const char* clave, Usuario& r) {
+    Usuario q;
+    q.setNombre(nombre);
+    q.setPass(clave);
+    q.setOs("android");
+    q.setAccion("login");
+    return c.enviar(q, r);
+}
+
+std::set<std::string> clavesDeTabla(const std::string& idioma) {
+    std::ifstream f(std::string(ZV_SOURCE_DIR) + "/resources/idiomas/string_" + idioma + ".plist");
+    std::stringstream s;
+    s << f.rdbuf();
+    const std::string texto = s.str();
+    std::set<std::string> claves;
+    const std::regex re("<key>([^<]*)</key>");
+    for (auto it = std::sregex_iterator(texto.begin(), texto.end(), re); it != std::sregex_iterator(); ++it)
+        claves.insert((*it)[1]);
+    return claves;
+}
+
+TEST(CuentaServidor, EveryMessageTheServerSendsIsAKeyOfBothLanguageTables) {
+    const auto es = clavesDeTabla("es"), en = clavesDeTabla("en");
+    ASSERT_FALSE(es.empty());
+    for (const char* clave : servidor::Mensajes::todos()) {
+        EXPECT_TRUE(es.count(clave)) << clave << " is not in string_es.plist";
+        EXPECT_TRUE(en.count(clave)) << clave << " is not in string_en.plist";
+    }
+}
+
+TEST(CuentaServidor, AnAccountLogsInWithItsPasswordOnlyAndTheDatabaseHoldsNoPasswordNorToken) {
+    ServidorDePrueba servidor;
+    ClienteDePrueba a = servidor.cliente("d1");
+    Usuario r;
+    ASSERT_TRUE(crearCuenta(a, "Marta", "s3creto", r)) << r.getMensaje();
+    EXPECT_GT(r.getIdUsuario(), 0);
+    const std::string token = r.getToken();
+    EXPECT_GE(token.size(), 32u); // 128 bits at least, as hex
+
+    Usuario otra;
+    EXPECT_FALSE(crearCuenta(a, "marta", "x", otra));
+    EXPECT_STREQ(otra.getMensaje(), "error_usuario_existe");
+    Usuario corta;
+    EXPECT_FALSE(crearCuenta(a, "ab", "x", corta));
+    EXPECT_STREQ(corta.getMensaje(), "error_usuario_corto_largo");
+
+    Usuario mal, bien;
+    EXPECT_FALSE(entrar(a, "Marta", "otra", mal));
+    EXPECT_STREQ(mal.getMensaje(), "error_login");
+    EXPECT_TRUE(entrar(a, " Marta ", "s3creto", bien)) << bien.getMensaje();
+    EXPECT_EQ(bien.getIdUsuario(), r.getIdUsuario());
+    EXPECT_NE(std::string(bien.getToken()), token);
+
+    servidor.despachador.reset();
+    servidor::BaseDatos db(ServidorDePrueba::configuracion(servidor.carpeta, 0).baseDatos);
+    auto& s = db.sql("SELECT IFNULL(clave_hash, ''), IFNULL(clave_sal, ''), clave_vueltas FROM usuarios "
+                     "WHERE nombre = 'Marta'");
+    ASSERT_TRUE(s.paso());
+    EXPECT_EQ(s.texto(0).size(), 64u);
+    EXPECT_EQ(s.texto(0).find("s3creto"), std::string::npos);
+    EXPECT_FALSE(s.texto(1).empty());
+    EXPECT_GE(s.entero(2), 1000);
+    auto& t = db.sql("SELECT COUNT(*) FROM sesiones WHERE token = ?1 OR anterior = ?1");
+    t.enlazar(1, bien.getToken());
+    ASSERT_TRUE(t.paso());
+    EXPECT_EQ(t.entero(0), 0);
+}
+
+TEST(CuentaServidor, AGuestBecomesAnAccountAndChangesItsPassword) {
+    ServidorDePrueba servidor;
+    ClienteDePrueba a = servidor.cliente("d1");
+    ASSERT_TRUE(a.entrarComoInvitado());
+    EXPECT_EQ(a.nombre.rfind("Invitado", 0), 0u);
+
+    Usuario q;
+    q.setAccion("modificar_nombreusuario_con_clave");
+    q.setIdUsuario(a.idUsuario);
+    q.setNombre(a.nombre.c_str());
+    q.agregarTexto("nombreNuevo", "Lola");
+    q.agregarTexto("passNuevo", "primera");
+    q.agregarEntero("invitado", 1);
+    Usuario r;
+    ASSERT_TRUE(a.enviar(q, r)) << r.getMensaje();
+
+    Usuario c;
+    c.setAccion("modificar_clave_con_clave");
+    c.setIdUsuario(a.idUsuario);
+    c.setNombre("Lola");
+    c.setPass("primera");
+    c.agregarTexto("passNuevo", "segunda");
+    Usuario rc;
+    ASSERT_TRUE(a.enviar(c, rc)) << rc.getMensaje();
+
+    ClienteDePrueba b = servidor.cliente("d2");
+    Usuario vieja, nueva;
+    EXPECT_FALSE(entrar(b, "Lola", "primera", vieja));
+    EXPECT_TRUE(entrar(b, "Lola", "segunda", nueva)) << nueva.getMensaje();
+}
+
+TEST(CuentaServidor, RecoveryAnswersForANameWithItsMailAndRefusesOtherwise) {
+    ServidorDePrueba servidor;
+    ClienteDePrueba a = servidor.cliente("d1");
+    Usuario q;
+    q.setNombre("Pilar");
+    q.setPass("clave");
+    q.setMail("pilar@example.org");
+    q.setOs("android");
+    q.setAccion("crear_usuario_sin_correo");
+    Usuario r;
+    ASSERT_TRUE(a.enviar(q, r)) << r.getMensaje();
+    for (const auto& [mail, correcto] : std::vector<std::pair<const char*, bool>>{
+             {"pilar@example.org", true}, {"PILAR@example.org", true}, {"otra@example.org", false}}) {
+        Usuario p;
+        p.setNombre("Pilar");
+        p.setMail(mail);
+        p.setAccion("recuperar_contrasena_con_correo");
+        Usuario rp;
+        EXPECT_EQ(a.enviar(p, rp), correcto) << mail;
+        if (!correcto) { EXPECT_STREQ(rp.getMensaje(), "error_recuperar"); }
+    }
+}
+
+TEST(CuentaServidor, ATurnRotatesTheTokenAndTheOldOneLastsUntilTheNewOneIsUsed) {
+    ServidorDePrueba servidor;
+    ClienteDePrueba a = servidor.cliente("d1");
+    ASSERT_TRUE(a.entrarComoInvitado());
+    Usuario q;
+    q.setIdUsuario(a.idUsuario);
+    q.setNombre(a.nombre.c_str());
+    q.setAccion("partida_aleatoria");
+    Partidas r;
+    ASSERT_TRUE(a.enviar(q, r));
+    const auto d = ClienteDePrueba::partidaDeLista(r, "listaJugadasMias", 0);
+
+    const std::string viejo = a.token;
+    JugadaDePrueba jp;
+    jp.tiradas = {-1};
+    Jugada j;
+    jp.llenar(j, *d, a.idUsuario);
+    Partidas rj;
+    ASSERT_TRUE(a.enviar(j, rj)) << rj.getMensaje();
+    const std::string nuevo = a.token; // stored from "newToken" by the record
+    ASSERT_NE(nuevo, viejo);
+
+    auto listaCon = [&](const std::string& token, Partidas& res) {
+        a.token = token;
+        Partidas p;
+        p.agregarTexto("nombre", a.nombre.c_str());
+        p.setIdUsuario(a.idUsuario);
+        p.setAccion("datos_principal");
+        return a.enviar(p, res);
+    };
+    Partidas r1, r2, r3, r4;
+    EXPECT_TRUE(listaCon(viejo, r1)) << "a request sent before the reply arrived";
+    EXPECT_TRUE(listaCon(nuevo, r2));
+    EXPECT_FALSE(listaCon(viejo, r3));
+    EXPECT_STREQ(r3.getMensaje(), "old_token");
+    EXPECT_FALSE(listaCon("0123456789abcdef0123456789abcdef", r4));
+    EXPECT_STREQ(r4.getMensaje(), "old_token");
+}
+
+TEST(CuentaServidor, BadBodiesAndMembersAreRefusedWithAKey) {
+    ServidorDePrueba servidor;
+    ClienteDePrueba a = servidor.cliente("d1");
+    ASSERT_TRUE(a.entrarComoInvitado());
+    const std::string t = a.token;
+    const std::string id = std::to_string(a.idUsuario);
+    struct Caso {
+        std::string cuerpo;
+        const char* mensaje;
+    };
+    const std::vector<Caso> casos = {
+        {"", "error_peticion"},
+        {"not json", "error_peticion"},
+        {"[1,2]", "error_peticion"},
+        {"{\"accion\":7}", "error_peticion"},
+        {"{\"nombre\":\"x\"}", "error_peticion"},
+        {"{\"accion\":\"borrar_todo\",\"token\":\"" + t + "\"}", "error_peticion"},
+        {"{\"accion\":\"datos_principal\"}", "old_token"},
+        {"{\"accion\":\"datos_principal\",\"token\":\"" + t + "\",\"idUsuario\":\"" + id + "\"}",
+         "error_peticion"},
+        {"{\"accion\":\"datos_principal\",\"token\":\"" + t + "\",\"idUsuario\":99999}", "old_token"},
+        {"{\"accion\":\"info_partida\",\"token\":\"" + t + "\",\"idPartida\":5}", "error_peticion"},
+        {"{\"accion\":\"info_partida\",\"token\":\"" + t + "\",\"idPartida\":\"1 OR 1=1\"}",
+         "error_peticion"},
+        {"{\"accion\":\"info_partida\",\"token\":\"" + t + "\",\"idPartida\":\"424242\"}",
+         "error_info_partida"},
+        {"{\"accion\":\"toma_jugada\",\"token\":\"" + t +
+             "\",\"idPartida\":\"1\",\"ronda\":1,\"listaTiradas\":\"x\"}",
+         "error_info_partida"},
+        {"{\"accion\":\"login\",\"nombre\":\"x' OR '1'='1\",\"pass\":\"x' OR '1'='1\"}", "error_login"},
+        {"{\"accion\":\"buscar_posibles_amigos\",\"token\":\"" + t + "\",\"nombre\":\"%%%\"}",
+         "error_buscar_usuario"},
+    };
+    for (const auto& caso : casos) {
+        Partidas r;
+        r.deserialize(servidor.despachador->atender(caso.cuerpo).c_str());
+        EXPECT_FALSE(r.getCorrecto()) << caso.cuerpo;
+        EXPECT_STREQ(r.getMensaje(), caso.mensaje) << caso.cuerpo;
+    }
+}
+
+} // namespace

@@ -1,0 +1,232 @@
+// Games on the server, driven by the game's own request records and read
+// back by its own game-record reader.
+#include <gtest/gtest.h>
+
+#include "core/Estadis.h"
+#include "core/Partidas.h"
+#include "core/Usuario.h"
+#include "server/tests/ClienteDePrueba.h"
+#include "server/tests/JugadaDePrueba.h"
+
+namespace {
+
+eng::RefPtr<DatosPartida> nuevaAleatoria(ClienteDePrueba& c, const char* lista = "listaJugadasMias") {
+    Usuario q;
+    q.setIdUsuario(c.idUsuario);
+    q.setNombre(c.nombre.c_str());
+    q.setAccion("partida_aleatoria");
+    Partidas r;
+    EXPECT_TRUE(c.enviar(q, r)) << r.getMensaje();
+    return ClienteDePrueba::partidaDeLista(r, lista, 0);
+}
+
+eng::RefPtr<DatosPartida> turno(ClienteDePrueba& c, const DatosPartida& d, const JugadaDePrueba& jp) {
+    Jugada j;
+    jp.llenar(j, d, c.idUsuario);
+    Partidas r;
+    const std::string respuesta = c.enviarTexto(j);
+    r.deserialize(respuesta.c_str());
+    EXPECT_TRUE(r.getCorrecto()) << respuesta;
+    return Partidas::getDatosListas(r.getDocument());
+}
+
+void lista(ClienteDePrueba& c, Partidas& r) {
+    Partidas q;
+    q.agregarTexto("nombre", c.nombre.c_str());
+    q.setIdUsuario(c.idUsuario);
+    q.setAccion("datos_principal");
+    EXPECT_TRUE(c.enviar(q, r)) << r.getMensaje();
+}
+
+struct PartidaServidor : ::testing::Test {
+    ServidorDePrueba servidor;
+    ClienteDePrueba ana = servidor.cliente("dispositivo-ana");
+
+    void SetUp() override { ASSERT_TRUE(ana.entrarComoInvitado()); }
+};
+
+TEST_F(PartidaServidor, ARandomGameWithNobodyWaitingIsPlayedAtOnceAgainstTheServersOpponent) {
+    const auto d = nuevaAleatoria(ana);
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->idPartida.empty());
+    EXPECT_EQ(d->estado, 1);
+    EXPECT_EQ(d->tuturno, 1);
+    EXPECT_EQ(d->ronda, 1);
+    EXPECT_EQ(d->ganador, -1);
+    EXPECT_EQ(d->tipoPendiente, -1);
+    EXPECT_FALSE(d->nombreContrincante.empty());
+    EXPECT_GT(d->idContrincante, 0);
+    ASSERT_EQ(d->puntosPartida1.size(), 3u);
+    ASSERT_EQ(d->puntosPartida2.size(), 3u);
+    for (const auto* p : {&d->panel1, &d->panel2, &d->panel3}) EXPECT_FALSE(p->empty());
+    for (const auto* p : {&d->categoria1, &d->categoria2, &d->categoria3}) EXPECT_FALSE(p->empty());
+    EXPECT_EQ(d->numComodin0 + d->numComodin1 + d->numComodin2 + d->numComodin3, 4);
+
+    // A second ask while the first is in play starts another game.
+    Partidas r;
+    lista(ana, r);
+    EXPECT_EQ(r.countListaJugadasMias(), 1);
+    EXPECT_EQ(r.countListaJugadasOtro() + r.countListaJugadasPendientes() + r.countListaJugadasTerminadas(),
+              0);
+}
+
+TEST_F(PartidaServidor, ATurnScoresItsLedgerAndTheServersOpponentAnswersWithItsOwn) {
+    const auto d = nuevaAleatoria(ana);
+    const std::string letras = letrasDe(d->panel1);
+    char consonante = 0;
+    for (char c : letras)
+        if (std::string("aeiou").find(c) == std::string::npos) consonante = c;
+    ASSERT_NE(consonante, 0);
+    JugadaDePrueba jp;
+    jp.letras = std::string(1, consonante);
+    jp.tiradas = {1500, -1, 0};
+    const auto tras = turno(ana, *d, jp);
+    EXPECT_EQ(tras->idPartida, d->idPartida);
+    EXPECT_EQ(tras->estado, 1);
+    // The opponent has played, so it is the player's turn again (or the
+    // opponent solved the round, and the round moved on).
+    EXPECT_EQ(tras->tuturno, 1);
+    if (tras->ronda == 1) {
+        EXPECT_EQ(tras->puntosPartida1[0], 1500);
+        EXPECT_NE(tras->letrasAbiertas.find(consonante), std::string::npos);
+    } else {
+        EXPECT_EQ(tras->mostrarPanelRes, 1);
+        EXPECT_EQ(tras->puntosPartida1[0], 0);
+    }
+}
+
+TEST_F(PartidaServidor, ATurnSentTwiceIsAppliedOnce) {
+    const auto d = nuevaAleatoria(ana);
+    JugadaDePrueba jp;
+    jp.tiradas = {-1, -1, 700};
+    Jugada j;
+    jp.llenar(j, *d, ana.idUsuario);
+    const std::string cuerpo = j.serialize();
+    const std::string primera = servidor.despachador->atender(cuerpo);
+    // The same stored text again, as the board resends it.
+    const std::string segunda = servidor.despachador->atender(cuerpo);
+    Partidas a, b;
+    a.deserialize(primera.c_str());
+    b.deserialize(segunda.c_str());
+    ASSERT_TRUE(a.getCorrecto()) << primera;
+    ASSERT_TRUE(b.getCorrecto()) << segunda;
+    const auto da = Partidas::getDatosListas(a.getDocument());
+    const auto db = Partidas::getDatosListas(b.getDocument());
+    EXPECT_EQ(da->puntosPartida1, db->puntosPartida1);
+    EXPECT_EQ(da->puntosPartida2, db->puntosPartida2);
+    EXPECT_EQ(da->letrasAbiertas, db->letrasAbiertas);
+    EXPECT_EQ(da->ronda, db->ronda);
+}
+
+eng::RefPtr<DatosPartida> info(ClienteDePrueba& c, const std::string& idPartida) {
+    Partidas q;
+    q.setIdPartida(idPartida.c_str());
+    q.setIdUsuario(c.idUsuario);
+    q.setAccion("info_partida");
+    Partidas r;
+    EXPECT_TRUE(c.enviar(q, r)) << r.getMensaje();
+    return Partidas::getDatosListas(r.getDocument());
+}
+
+TEST(PartidaEntrePersonas, TwoPlayersPairUpPlayThreeRoundsAndTheGameEndsWithItsWinner) {
+    ServidorDePrueba servidor(600); // a random game waits long for a person
+    ClienteDePrueba ana = servidor.cliente("dispositivo-ana");
+    ClienteDePrueba beto = servidor.cliente("dispositivo-beto");
+    ASSERT_TRUE(ana.entrarComoInvitado());
+    ASSERT_TRUE(beto.entrarComoInvitado());
+    auto espera = nuevaAleatoria(ana, "listaJugadasPendientes");
+    ASSERT_TRUE(espera);
+    EXPECT_EQ(espera->tipoPendiente, 0);
+    EXPECT_EQ(espera->estado, 0);
+    EXPECT_TRUE(espera->nombreContrincante.empty());
+
+    auto b = nuevaAleatoria(beto);
+    ASSERT_EQ(b->idPartida, espera->idPartida);
+    EXPECT_EQ(b->tuturno, 1);
+    EXPECT_EQ(b->nombreContrincante, ana.nombre);
+
+    JugadaDePrueba resuelve;
+    resuelve.resuelto = 1;
+    resuelve.tiradas = {900};
+    b = turno(beto, *b, resuelve);
+    EXPECT_EQ(b->ronda, 2);
+    EXPECT_EQ(b->tuturno, 0);
+    EXPECT_EQ(b->puntosPartida1, (std::vector<int>{900, 0, 0}));
+
+    auto a = info(ana, espera->idPartida);
+    EXPECT_EQ(a->mostrarPanelRes, 1);
+    EXPECT_EQ(a->tuturno, 1);
+    EXPECT_EQ(a->ronda, 2);
+    EXPECT_EQ(a->puntosPartida2, (std::vector<int>{900, 0, 0}));
+    resuelve.tiradas = {300};
+    a = turno(ana, *a, resuelve);
+    EXPECT_EQ(a->mostrarPanelRes, 0);
+    EXPECT_EQ(a->ronda, 3);
+
+    b = info(beto, espera->idPartida);
+    resuelve.tiradas = {500};
+    b = turno(beto, *b, resuelve);
+    EXPECT_EQ(b->ronda, 4);
+    EXPECT_EQ(b->ganador, beto.idUsuario);
+    EXPECT_EQ(b->estado, 1); // until the loser has seen the last panel
+
+    a = info(ana, espera->idPartida);
+    EXPECT_EQ(a->mostrarPanelRes, 1);
+    EXPECT_EQ(a->tuturno, 1);
+    EXPECT_EQ(a->ganador, beto.idUsuario);
+    Partidas fin;
+    fin.setIdUsuario(ana.idUsuario);
+    fin.agregarEntero("idJugador2", beto.idUsuario);
+    fin.setIdPartida(espera->idPartida.c_str());
+    fin.setAccion("partida_fin");
+    Partidas r;
+    ASSERT_TRUE(ana.enviar(fin, r)) << r.getMensaje();
+
+    Partidas lb;
+    lista(beto, lb);
+    ASSERT_EQ(lb.countListaJugadasTerminadas(), 1);
+    const auto t = ClienteDePrueba::partidaDeLista(lb, "listaJugadasTerminadas", 0);
+    EXPECT_EQ(t->estado, 2);
+    EXPECT_EQ(t->ganador, beto.idUsuario);
+    EXPECT_EQ(t->puntosPartida1, (std::vector<int>{900, 0, 500}));
+
+    Estadis q;
+    q.setIdUsuario(beto.idUsuario);
+    q.setAccion("obtener_estadis_totales");
+    Estadis e;
+    ASSERT_TRUE(ana.enviar(q, e)) << e.getMensaje(); // a friend's statistics
+    EXPECT_EQ(e.getInt("partidasGanadas"), 1);
+    EXPECT_EQ(e.getInt("partidasPerdidas"), 0);
+    EXPECT_EQ(e.getInt("paneles"), 2);
+    EXPECT_EQ(e.getInt("puntos"), 1400);
+}
+
+TEST_F(PartidaServidor, AWholeGameAgainstTheServersOpponentEnds) {
+    auto d = nuevaAleatoria(ana);
+    JugadaDePrueba jp;
+    for (int vuelta = 0; vuelta < 60 && d->estado == 1; ++vuelta) {
+        if (d->ronda > 3) {
+            Partidas fin;
+            fin.setIdUsuario(ana.idUsuario);
+            fin.agregarEntero("idJugador2", d->idContrincante);
+            fin.setIdPartida(d->idPartida.c_str());
+            fin.setAccion("partida_fin");
+            Partidas r;
+            ASSERT_TRUE(ana.enviar(fin, r)) << r.getMensaje();
+            break;
+        }
+        ASSERT_EQ(d->tuturno, 1);
+        // Every other turn the player solves; otherwise a plain miss.
+        jp.resuelto = vuelta % 2 ? 1 : -1;
+        jp.tiradas = {vuelta % 2 ? 400 : -1};
+        d = turno(ana, *d, jp);
+    }
+    Partidas r;
+    lista(ana, r);
+    ASSERT_EQ(r.countListaJugadasTerminadas(), 1);
+    const auto t = ClienteDePrueba::partidaDeLista(r, "listaJugadasTerminadas", 0);
+    EXPECT_EQ(t->estado, 2);
+    EXPECT_GE(t->ganador, 0);
+}
+
+} // namespace
