@@ -9,8 +9,9 @@ build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DZV_SANITIZE=ON -DZV_BUILD_FUZZERS=ON -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCHMARKS=OFF >/dev/null
-targets=(partidas desencriptar respuesta)
-cmake --build "$build" --target zorvel_fuzz_Partidas zorvel_fuzz_Desencriptar zorvel_fuzz_Respuesta
+targets=(partidas desencriptar respuesta despacho)
+cmake --build "$build" --target zorvel_fuzz_Partidas zorvel_fuzz_Desencriptar zorvel_fuzz_Respuesta \
+    zorvel_fuzz_Despacho
 for t in "${targets[@]}"; do
     exe="$build/zorvel_fuzz_${t^}"
     work="$build/corpus-$t"

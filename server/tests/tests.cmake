@@ -3,6 +3,9 @@ if(ZV_BUILD_TESTS AND TARGET zorvel_game)
         SOURCES
             server/tests/ClienteDePrueba.cpp
             server/tests/CuentaServidorTest.cpp
+            server/tests/HttpsServidorTest.cpp
+            server/tests/MuerteServidorTest.cpp
+            server/tests/PanelesServidorTest.cpp
             server/tests/PartidaServidorTest.cpp
         DEPS zorvel_server_https zorvel_game)
     target_compile_definitions(zorvel_server_tests PRIVATE

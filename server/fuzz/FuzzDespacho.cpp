@@ -1,0 +1,49 @@
+// libFuzzer target: request reading and action dispatch. Inputs are request
+// bodies; the text TOKEN in an input is replaced by a live login token, so
+// the fuzzer reaches the actions behind the token check too.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <rapidjson/document.h>
+
+#include "server/Despachador.h"
+
+namespace {
+struct Estado {
+    std::unique_ptr<servidor::Despachador> despachador;
+    std::string token;
+
+    Estado() {
+        servidor::Configuracion c;
+        c.baseDatos = ":memory:";
+        c.paneles = ZV_SERVER_PANELES;
+        c.vueltasClave = 1000;
+        c.esperaAleatoria = 0;
+        c.semilla = 1;
+        c.registrarPeticiones = false;
+        despachador = std::make_unique<servidor::Despachador>(c);
+        rapidjson::Document d;
+        d.Parse(despachador->atender(R"({"accion":"crear_invitado","deviceID":"fuzz"})").c_str());
+        token = d["token"].GetString();
+        // A game to act on, with id 1.
+        despachador->atender(R"({"accion":"partida_aleatoria","token":")" + token + "\"}");
+    }
+};
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Estado estado;
+    std::string cuerpo(reinterpret_cast<const char*>(data), size);
+    for (std::size_t p = cuerpo.find("TOKEN"); p != std::string::npos; p = cuerpo.find("TOKEN", p))
+        cuerpo.replace(p, 5, estado.token), p += estado.token.size();
+    const std::string respuesta = estado.despachador->atender(cuerpo);
+    rapidjson::Document d;
+    d.Parse(respuesta.c_str());
+    // Whatever came in, the reply is one JSON object with "correcto".
+    if (d.HasParseError() || !d.IsObject() || !d.HasMember("correcto")) std::abort();
+    estado.despachador->atenderAviso(cuerpo);
+    return 0;
+}
