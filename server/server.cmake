@@ -43,6 +43,17 @@ zv_library(zorvel_server_https
 add_executable(zorvel_server server/main.cpp)
 target_link_libraries(zorvel_server PRIVATE zv_options zorvel_server_https)
 
+# The JSON library's known pointer-offset quirk, as for the game library.
+if(ZV_SANITIZE)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        target_compile_options(zorvel_server_logic PUBLIC
+            -fsanitize-ignorelist=${CMAKE_CURRENT_SOURCE_DIR}/core/ubsan-ignorelist.txt)
+    else()
+        target_compile_options(zorvel_server_logic PUBLIC -fno-sanitize=pointer-overflow)
+    endif()
+endif()
+
 include(server/tests/tests.cmake OPTIONAL)
 include(server/bench/bench.cmake OPTIONAL)
 include(server/fuzz/fuzz.cmake OPTIONAL)
+
