@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 
 #include "core/ContextoRegistros.h"
 #include "core/Partidas.h"
@@ -21,14 +22,26 @@ void ClienteDePrueba::instalar() {
     });
 }
 
+namespace {
+// The records read the device id and token from one process-wide place, so
+// clients on several threads take turns there; the requests themselves travel
+// side by side.
+std::mutex g_registros;
+} // namespace
+
 std::string ClienteDePrueba::enviarTexto(BaseBean& peticion) {
-    instalar();
-    const std::string cuerpo = peticion.serialize();
+    std::string cuerpo;
+    {
+        std::lock_guard<std::mutex> l(g_registros);
+        instalar();
+        cuerpo = peticion.serialize();
+    }
     return m_transporte(cuerpo);
 }
 
 bool ClienteDePrueba::enviar(BaseBean& peticion, BaseBean& respuesta) {
     const std::string texto = enviarTexto(peticion);
+    std::lock_guard<std::mutex> l(g_registros);
     instalar();
     respuesta.deserialize(texto.c_str());
     return respuesta.getCorrecto();

@@ -71,7 +71,7 @@ TEST(PantallaPartida, ElTurnoDecideEntreJugarYLaCampana) {
         EXPECT_EQ(miembro(e.cuerpo("ding"), "idPartida"), "101");
         e.responder("ding", R"({"correcto":"true","mensaje":"campana_enviada"})");
         EXPECT_TRUE(e.hayDialogo());
-        EXPECT_TRUE(e.muestra("campana_enviada"));
+        EXPECT_TRUE(e.muestra(e.texto("campana_enviada")));
     }
 }
 
