@@ -15,9 +15,9 @@ Respuesta::Respuesta() {
 
 void Respuesta::poner(std::string_view nombre, Valor& valor) {
     // A member set twice keeps its first place with the last value.
-    for (auto& m : m_doc.GetObject()) {
-        if (std::string_view(m.name.GetString(), m.name.GetStringLength()) == nombre) {
-            m.value = valor;
+    for (auto m = m_doc.MemberBegin(); m < m_doc.MemberEnd(); ++m) {
+        if (std::string_view(m->name.GetString(), m->name.GetStringLength()) == nombre) {
+            m->value = valor;
             return;
         }
     }

@@ -108,9 +108,9 @@ Valor Vista::objeto(Contexto& c, const Partida& p, int usuario) {
 
 void Vista::enRaiz(Contexto& c, const Partida& p, int usuario) {
     Valor o = objeto(c, p, usuario);
-    for (auto& m : o.GetObject()) {
-        const std::string nombre(m.name.GetString(), m.name.GetStringLength());
-        c.respuesta.miembro(nombre, m.value);
+    for (auto m = o.MemberBegin(); m < o.MemberEnd(); ++m) {
+        const std::string nombre(m->name.GetString(), m->name.GetStringLength());
+        c.respuesta.miembro(nombre, m->value);
     }
 }
 
