@@ -7,6 +7,7 @@ zv_library(eng_testing
         testing/src/FakeJavaSide.cpp
         testing/src/Fakes.cpp
         testing/src/Harness.cpp
+        testing/src/RealHttp.cpp
         testing/src/RecordingAudioBackend.cpp
         testing/src/RecordingDevice.cpp
     DEPS eng_core eng_storage eng_net eng_bridge eng_audio eng_device eng_physics GTest::gtest

@@ -18,4 +18,5 @@ zv_test(eng_net_tests
         tests/net/FakeHttpTransportTest.cpp
         tests/net/HttpClientTest.cpp
         tests/net/CurlTransportTest.cpp
+        tests/net/HarnessRealServerTest.cpp
     DEPS eng_net eng_testing)

@@ -19,6 +19,8 @@
 #include "eng/scene/Node.h"
 #include "eng/scene/Scene.h"
 
+#include "RealHttp.h"
+
 namespace eng::testing {
 
 // Prints the harness's view of the world the first time a test assertion fails.
@@ -78,7 +80,7 @@ bool effectivelyVisible(const Node* node) {
 }
 } // namespace
 
-Harness::Harness() {
+Harness::Harness(HarnessOptions options) {
     m_log = std::make_unique<LogCapture>(true);
     m_engine = std::make_unique<Engine>();
     auto random = std::make_unique<ScriptedRandom>();
@@ -88,9 +90,24 @@ Harness::Harness() {
     m_clock = clock.get();
     m_engine->context().install<WallClock>(std::move(clock));
     Context& ctx = m_engine->context();
-    m_writable = makeTempFolder();
+    if (options.writablePath.empty()) {
+        m_writable = makeTempFolder();
+    } else {
+        m_writable = options.writablePath;
+        if (m_writable.back() != '/') m_writable += '/';
+        std::error_code ignored;
+        std::filesystem::create_directories(m_writable, ignored);
+        m_keepWritable = true;
+    }
     m_files = installAs<FileUtils, FileUtils>(ctx, std::make_unique<FileUtils>(ZV_RESOURCE_DIR, m_writable));
-    m_http = &FakeHttpTransport::installIn(ctx);
+    if (options.realServer) {
+        m_replyWait = options.realServer->replyWaitSeconds;
+        auto real = std::make_unique<RealHttp>(options.realServer->origin, options.realServer->caBundlePath);
+        m_real = real.get();
+        ctx.install<HttpTransport>(std::move(real));
+    } else {
+        m_http = &FakeHttpTransport::installIn(ctx);
+    }
     m_javaSide = &ctx.get<Bridge>().setJavaSide(std::make_unique<FakeJavaSide>());
     auto audio = std::make_unique<RecordingAudioBackend>();
     m_audio = audio.get();
@@ -100,7 +117,9 @@ Harness::Harness() {
     physics::install(ctx);
     addDiagnostic("pending HTTP requests", [this] {
         std::ostringstream out;
-        for (const auto* r : m_http->pending()) out << r->request.url << " " << r->bodyText() << "\n";
+        if (m_real) out << m_real->inFlight() << " in flight to the real server\n";
+        if (m_http)
+            for (const auto* r : m_http->pending()) out << r->request.url << " " << r->bodyText() << "\n";
         return out.str();
     });
     addDiagnostic("Java-side messages", [this] { return m_javaSide->describe(); });
@@ -114,6 +133,7 @@ Harness::~Harness() {
     delete ::testing::UnitTest::GetInstance()->listeners().Release(m_reporter);
     m_engine.reset();
     m_log.reset();
+    if (m_keepWritable) return;
     std::error_code ignored;
     std::filesystem::remove_all(m_writable, ignored);
 }
@@ -127,6 +147,8 @@ UserDefault& Harness::settings() { return m_engine->context().get<UserDefault>()
 void Harness::runScene(Scene* s) { m_engine->director().runWithScene(s); }
 
 void Harness::frame() {
+    if (m_real && !m_real->settle(m_replyWait))
+        ADD_FAILURE() << "a request to the real server had no reply within " << m_replyWait << " s";
     // The wall clock first: what runs in this frame sees the time at its end,
     // as the engine's timers do.
     m_clock->pass(kFrame);

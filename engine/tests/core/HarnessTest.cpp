@@ -153,6 +153,8 @@ TEST(Harness, TheWallClockMovesWithTheFrames) {
 
 } // namespace
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "eng/bridge/Bridge.h"
@@ -203,6 +205,27 @@ TEST(Harness, EachHarnessHasItsOwnWritableFolderRemovedAfterwards) {
     Harness h;
     EXPECT_NE(h.writablePath(), first);
     EXPECT_EQ(h.settings().getStringForKey("k", "none"), "none");
+}
+
+TEST(Harness, AFolderOfTheTestsOwnIsKeptForTheSameDeviceOpenedAgain) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zv-harness-kept-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    {
+        eng::testing::HarnessOptions options;
+        options.writablePath = folder.string();
+        Harness h(options);
+        EXPECT_EQ(h.writablePath(), folder.string() + "/");
+        h.settings().setStringForKey("k", "v");
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "UserDefault.xml"));
+    {
+        eng::testing::HarnessOptions options;
+        options.writablePath = folder.string() + "/";
+        Harness h(options);
+        EXPECT_EQ(h.settings().getStringForKey("k", "none"), "v");
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,32 @@ namespace eng::testing {
 // One frame of the manual clock.
 inline constexpr Micros kFrame = 10'000;
 
+class RealHttp;
+
+// A harness whose requests go out through the real transport instead of the
+// fake one, to a real server.
+struct RealServerOptions {
+    // "https://127.0.0.1:8443": takes the place of the scheme, host and port
+    // of every address sent; empty keeps the addresses as they are.
+    std::string origin;
+    // PEM file of the authorities trusted for every request (certificates
+    // are checked either way); empty keeps the request's own setting.
+    std::string caBundlePath;
+    // While a request is in flight, a frame first waits this long (real
+    // time) for its reply, so the manual clock stands still while the
+    // network works. Longer than any request's own time-out.
+    double replyWaitSeconds = 40.0;
+};
+
+// What a harness does differently from the default one.
+struct HarnessOptions {
+    std::optional<RealServerOptions> realServer;
+    // A writable folder of the test's own, made when missing and kept
+    // afterwards: a later harness on the same folder is the same device
+    // opened again. Empty: a fresh temporary folder, removed afterwards.
+    std::string writablePath;
+};
+
 // A fresh engine for one test, on a manual clock of 10 ms frames, with the
 // seams and the outside world replaced: a fake HTTP transport, a scripted Java
 // side, a recording audio backend and device, and a fresh temporary writable
@@ -39,7 +66,7 @@ inline constexpr Micros kFrame = 10'000;
 // pending traffic and the last log lines are printed.
 class Harness {
 public:
-    Harness();
+    explicit Harness(HarnessOptions options = {});
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
@@ -50,7 +77,9 @@ public:
     // time(NULL): moves with the frames (see ManualWallClock).
     ManualWallClock& clock() { return *m_clock; }
     LogCapture& logs() { return *m_log; }
+    // The fake transport; not there with a real server (HarnessOptions).
     FakeHttpTransport& http() { return *m_http; }
+    bool usesRealServer() const { return m_real != nullptr; }
     FakeJavaSide& javaSide() { return *m_javaSide; }
     RecordingAudioBackend& audio() { return *m_audio; }
     RecordingDevice& device() { return *m_device; }
@@ -61,6 +90,7 @@ public:
 
     // --- time
     void runScene(Scene* scene);
+    // One frame; with a real server it first waits for the replies in flight.
     void frame();
     void advanceFrames(int frames);
     // Whole frames; the time must be a multiple of 10 ms.
@@ -116,11 +146,14 @@ private:
     ScriptedRandom* m_random = nullptr;
     ManualWallClock* m_clock = nullptr;
     FakeHttpTransport* m_http = nullptr;
+    RealHttp* m_real = nullptr;
+    double m_replyWait = 0;
     FakeJavaSide* m_javaSide = nullptr;
     RecordingAudioBackend* m_audio = nullptr;
     RecordingDevice* m_device = nullptr;
     FileUtils* m_files = nullptr;
     std::string m_writable;
+    bool m_keepWritable = false;
     Micros m_elapsed = 0;
     std::vector<std::pair<std::string, std::function<std::string()>>> m_diagnostics;
     FailureReporter* m_reporter = nullptr;
