@@ -12,3 +12,17 @@ if(ZV_BUILD_TESTS AND TARGET zorvel_game)
         ZV_SERVER_PANELES="${CMAKE_SOURCE_DIR}/server/paneles"
         ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
+
+# The game on its real transport against the server over HTTPS, through the harness.
+if(ZV_BUILD_TESTS AND TARGET zorvel_game AND TARGET eng_testing)
+    zv_test(zorvel_juego_servidor_tests
+        SOURCES
+            server/tests/ClienteDePrueba.cpp
+            server/tests/JuegoContraServidorTest.cpp
+        DEPS zorvel_server_https zorvel_game eng_testing)
+    # Each frame waits at most 40 s for a reply; the whole road takes seconds.
+    set_tests_properties(zorvel_juego_servidor_tests PROPERTIES TIMEOUT 180)
+    target_compile_definitions(zorvel_juego_servidor_tests PRIVATE
+        ZV_SERVER_PANELES="${CMAKE_SOURCE_DIR}/server/paneles"
+        ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endif()
