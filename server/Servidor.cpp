@@ -18,12 +18,7 @@ Servidor::Servidor(Despachador& despachador, const std::string& certificado, con
     : m_https(std::make_unique<httplib::SSLServer>(certificado.c_str(), clave.c_str())) {
     if (!m_https->is_valid())
         throw std::runtime_error("cannot load the certificate " + certificado + " or its key");
-    const auto n = static_cast<std::size_t>(hilos < 1 ? 1 : hilos);
-    m_https->new_task_queue = [n] { return new httplib::ThreadPool(n); };
-    m_https->set_payload_max_length(kCuerpoMaximo);
-    m_https->set_read_timeout(20, 0);
-    m_https->set_write_timeout(20, 0);
-    m_https->set_keep_alive_max_count(1000);
+    ajustar(*m_https, hilos);
     m_https->Post("/peticion.php", [&despachador](const httplib::Request& q, httplib::Response& r) {
         r.set_content(despachador.atender(q.body), kTipo);
     });
@@ -33,6 +28,15 @@ Servidor::Servidor(Despachador& despachador, const std::string& certificado, con
 }
 
 Servidor::~Servidor() { parar(); }
+
+void Servidor::ajustar(httplib::SSLServer& https, int hilos) {
+    const auto n = static_cast<std::size_t>(hilos < 1 ? 1 : hilos);
+    https.new_task_queue = [n] { return new httplib::ThreadPool(n); };
+    https.set_payload_max_length(kCuerpoMaximo);
+    https.set_read_timeout(20, 0);
+    https.set_write_timeout(20, 0);
+    https.set_keep_alive_max_count(1000);
+}
 
 int Servidor::enlazar(const std::string& host, int puerto) {
     if (puerto == 0) return m_https->bind_to_any_port(host.c_str());

@@ -22,6 +22,10 @@ public:
     Servidor(const Servidor&) = delete;
     Servidor& operator=(const Servidor&) = delete;
 
+    // The front's settings (worker threads, body limit, time-outs, keep-alive)
+    // on a server of the same stack, so that others can be measured beside it.
+    static void ajustar(httplib::SSLServer& https, int hilos);
+
     // Binds to the address; port 0 takes a free one. Returns the port, or -1.
     int enlazar(const std::string& host, int puerto);
     // Serves until `parar`. Returns false when serving could not start.
