@@ -53,7 +53,7 @@ if(ZV_SANITIZE)
     endif()
 endif()
 
-include(server/tests/tests.cmake OPTIONAL)
-include(server/bench/bench.cmake OPTIONAL)
-include(server/fuzz/fuzz.cmake OPTIONAL)
+include(server/tests/tests.cmake)
+include(server/bench/bench.cmake)
+include(server/fuzz/fuzz.cmake)
 

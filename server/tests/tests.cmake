@@ -1,4 +1,4 @@
-if(ZV_BUILD_TESTS AND TARGET zorvel_game)
+if(ZV_BUILD_TESTS)
     zv_test(zorvel_server_tests
         SOURCES
             server/tests/ClienteDePrueba.cpp
@@ -11,10 +11,8 @@ if(ZV_BUILD_TESTS AND TARGET zorvel_game)
     target_compile_definitions(zorvel_server_tests PRIVATE
         ZV_SERVER_PANELES="${CMAKE_SOURCE_DIR}/server/paneles"
         ZV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-endif()
 
-# The game on its real transport against the server over HTTPS, through the harness.
-if(ZV_BUILD_TESTS AND TARGET zorvel_game AND TARGET eng_testing)
+    # The game on its real transport against the server over HTTPS, through the harness.
     zv_test(zorvel_juego_servidor_tests
         SOURCES
             server/tests/ClienteDePrueba.cpp
