@@ -36,6 +36,9 @@ void Servidor::ajustar(httplib::SSLServer& https, int hilos) {
     https.set_read_timeout(20, 0);
     https.set_write_timeout(20, 0);
     https.set_keep_alive_max_count(1000);
+    // A reply leaves in more than one write; without this the second waits
+    // for the client's delayed acknowledgement (some 40 ms on Linux).
+    https.set_tcp_nodelay(true);
 }
 
 int Servidor::enlazar(const std::string& host, int puerto) {

@@ -119,6 +119,7 @@ std::unique_ptr<httplib::SSLClient> conectar(int puerto, const std::string& ca) 
     c->set_ca_cert_path(ca.c_str());
     c->enable_server_certificate_verification(true);
     c->set_keep_alive(true);
+    c->set_tcp_nodelay(true); // as the game's transport does
     c->set_connection_timeout(5, 0);
     c->set_read_timeout(20, 0);
     return c;
