@@ -11,8 +11,8 @@
 # A layer includes its own headers and those of the layers below it. The
 # engine includes nothing of the game, and of the engine only engine/src/ sees
 # the platform libraries (SDL, curl, Chipmunk, pugixml). Nothing outside app/,
-# desktop/ and the tests includes a header of app/; desktop/ and the tests may
-# include anything.
+# desktop/ and the tests (server/tests/ among them) includes a header of app/;
+# desktop/ and the tests may include anything.
 set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
 cd "$root"
@@ -38,6 +38,7 @@ fail() {
 layer_of() {
     case $1 in
     screens/base/*) layer=screens/base ;;
+    server/tests/*) layer=tests ;;
     app/* | core/* | screens/* | board/* | live/* | desktop/* | tests/* | eng/*) layer=${1%%/*} ;;
     engine/tests/* | engine/bench/*) layer=engine-tests ;;
     engine/*) layer=engine ;;
