@@ -38,14 +38,22 @@ constexpr publicidad::Espera ESPERA_PUBLI{LobbyPartida<Alertas>::GRUPO_PUBLI, 61
 using piezas::idioma;
 using piezas::idUsuarioGuardado;
 
-// The opponent's user id. A rematch record carries the local player's id in
-// "idUsuario" and the opponent's in "idJugador2".
+// The opponent's user id: the record's "idUsuario", or its "idJugador2" when
+// "idUsuario" names the local player.
 int idRival(const PartidaLive& partida) {
     const int id = partida.getIdUsuario();
     if (id != idUsuarioGuardado()) return id;
     const auto& documento = partida.getDocument();
     const auto otro = documento.FindMember("idJugador2");
     return otro != documento.MemberEnd() && otro->value.IsInt() ? otro->value.GetInt() : id;
+}
+
+// A text member of the record; empty when absent or not a text.
+std::string textoDe(const PartidaLive& partida, const char* nombre) {
+    const auto& documento = partida.getDocument();
+    if (!documento.IsObject()) return "";
+    const auto m = documento.FindMember(nombre);
+    return m != documento.MemberEnd() && m->value.IsString() ? m->value.GetString() : "";
 }
 
 // Colours the higher of two labels; equal values colour neither.
@@ -430,22 +438,25 @@ template <class Base> void LobbyPartida<Base>::mostrarAlertaLobbyAuto() {
 
 template <class Base> void LobbyPartida<Base>::crearPartidaAuto(eng::Node*) {
     if (!esperando) return;
-    Utilidades::trackGoogleAnalytics("PARTIDA AUTO");
+    // The wait is over: one rematch is asked for, whichever wait's timer runs
+    // out first, and the lobby stands as at the end of the match until the
+    // reply opens the new one.
+    esperando = false;
     this->hayPopup = false;
     this->hayLobby = false;
     if (eng::Node* fondo = this->fondoAlerta.get()) fondo->removeFromParentAndCleanup(true);
-    eng::log("empezamos partida auto");
+    while (eng::Node* capa = this->getChildByTag(Alertas::TAG_LOBBY)) capa->removeFromParentAndCleanup(true);
 
-    auto nueva = eng::RefPtr<PartidaLive>::adopt(new PartidaLive());
-    nueva->setIdioma("es");
-    nueva->setIdUsuario(idUsuarioGuardado());
-    nueva->setIdJugador2(idRival(*datosPartidaLive));
-    nueva->setNombre(datosPartidaLive->getNombre().c_str());
-    nueva->setRonda(1);
-    nueva->setMiTurno(1);
-    DestinoPantalla destino{pantallaLobby(), {}, nullptr};
-    destino.partidaLive = nueva.get();
-    piezas::irA(destino);
+    // The new match asks the server for its panels as any new match does, with
+    // the same opponent; the reply opens the new lobby. The starter sends the
+    // analytics event and logs the start.
+    const PartidaLive& partida = *datosPartidaLive;
+    const int rival = idRival(partida);
+    const std::string nombre = partida.getNombre();
+    if (pantallaLobby() == Pantalla::PartidaLive)
+        this->crearPartida(rival, nombre.c_str(), textoDe(partida, "idFB").c_str());
+    else
+        this->crearPartidaAutoContra(rival, nombre.c_str());
 }
 
 template class LobbyPartida<Alertas>;

@@ -59,7 +59,8 @@ public:
     void dejarPulsarPartida(eng::Node* nodo);
 
     // The rematch: a wait of 5 to 14 s under the lobby overlay, then a new
-    // lobby against the same opponent.
+    // match against the same opponent, asked of the server as the starters ask
+    // for one; its reply opens the new lobby.
     void mostrarAlertaLobbyAuto();
     void crearPartidaAuto(eng::Node* nodo);
 

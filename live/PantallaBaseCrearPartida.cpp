@@ -86,6 +86,13 @@ void PantallaBase::crearPartida(int idUsuario, const char* nombre, const char* i
 }
 
 void PantallaBase::crearPartidaAuto(eng::Node*) {
+    eng::random::seed(static_cast<unsigned>(eng::wallClock::now()));
+    const auto sorteo = static_cast<unsigned>(eng::random::next());
+    const OponenteAuto& rival = OPONENTES_AUTO[sorteo % OPONENTES_AUTO.size()];
+    crearPartidaAutoContra(rival.idUsuario, std::string(rival.nombre).c_str());
+}
+
+void PantallaBase::crearPartidaAutoContra(int idJugador2, const char* nombre) {
     reintentos = 0;
     Utilidades::trackGoogleAnalytics("PARTIDA AUTO");
     eng::log("empezamos partida auto");
@@ -94,12 +101,8 @@ void PantallaBase::crearPartidaAuto(eng::Node*) {
     peticion->setIdUsuario(piezas::idUsuarioGuardado());
     peticion->setRonda(1);
     peticion->setMiTurno(1);
-
-    eng::random::seed(static_cast<unsigned>(eng::wallClock::now()));
-    const auto sorteo = static_cast<unsigned>(eng::random::next());
-    const OponenteAuto& rival = OPONENTES_AUTO[sorteo % OPONENTES_AUTO.size()];
-    peticion->setIdJugador2(rival.idUsuario);
-    peticion->setNombre(std::string(rival.nombre).c_str());
+    peticion->setIdJugador2(idJugador2);
+    peticion->setNombre(nombre ? nombre : "");
     peticion->setAccion(Constantes::ACCION_DAME_PANELES);
 
     peticionPartidaAuto = peticion->serialize();

@@ -51,8 +51,12 @@ public:
     // for a new match's panels. A failed reply resends the body the starter
     // sent, up to ten times, silently.
     void crearPartida(int idUsuario, const char* nombre, const char* idFB);
-    // Against the automatic opponent; the node is not used.
+    // Against the automatic opponent, drawn from the table with the time as
+    // seed; the node is not used.
     void crearPartidaAuto(eng::Node* nodo);
+    // Against the automatic opponent given (a rematch keeps its opponent); the
+    // reply opens the automatic lobby as above.
+    void crearPartidaAutoContra(int idJugador2, const char* nombre);
     void recibirPaneles(eng::HttpClient* client, const eng::HttpResponse* response);
     void recibirPanelesAuto(eng::HttpClient* client, const eng::HttpResponse* response);
 

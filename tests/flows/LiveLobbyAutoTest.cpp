@@ -12,6 +12,7 @@
 #include "eng/scene/Scene.h"
 #include "live/PantallaPartidaAuto.h"
 #include "tests/flows/LiveLobbyPrueba.h"
+#include "tests/flows/PruebaComun.h"
 
 namespace {
 
@@ -97,15 +98,35 @@ TEST(LobbyAuto, AlFinalNoHayCuentaYLaRevanchaEsOtroLobbyAutomatico) {
     EXPECT_EQ(e.destinos.size(), 0u) << "no countdown at the end of the match";
 
     e.h.random().push(2);
+    const int sorteos = e.h.random().draws();
     ASSERT_TRUE(e.h.tap("btJugar"));
-    ASSERT_TRUE(e.h.advanceUntil([&] { return e.lobby() && e.lobby() != &p; }, 15, "rematch lobby"));
+    const std::string marca = prueba::marcaAccion("dame_paneles");
+    ASSERT_TRUE(
+        e.h.advanceUntil([&] { return !prueba::cuerposCon(e.h, marca).empty(); }, 15, "rematch request"));
+    // The automatic starter's request, against the same opponent: nothing drawn but the wait.
+    const std::string pedida = prueba::cuerposCon(e.h, marca).front();
+    EXPECT_EQ(
+        pedida.rfind(R"({"idioma":"es","idUsuario":7,"ronda":1,"miTurno":1,"idJugador2":900,)"
+                     R"("nombre":"Rival","accion":"dame_paneles","puntosPartida1":[],"puntosPartida2":[],)",
+                     0),
+        0u)
+        << pedida;
+    EXPECT_EQ(e.h.random().draws(), sorteos + 1);
+    EXPECT_EQ(e.lobby(), &p);
+    ASSERT_TRUE(prueba::responderA(e.h, "dame_paneles", EscenaLobby::PANELES_NUEVOS));
+    ASSERT_TRUE(e.h.advanceUntil([&] { return e.lobby() && e.lobby() != &p; }, 0.1, "rematch lobby"));
     PantallaPartidaAuto& nuevo = e.l();
     EXPECT_EQ(nuevo.datosPartidaLive->getRonda(), 1);
     EXPECT_EQ(nuevo.datosPartidaLive->getNombre(), "Rival");
+    EXPECT_EQ(nuevo.datosPartidaLive->getPanel1(), "0#luna");
     EXPECT_FALSE(nuevo.partidaTerminada);
+    // The lobby goes with its scene; its record goes on to the board.
+    const eng::RefPtr<PartidaLive> registroNuevo = nuevo.datosPartidaLive;
     const double abierto = e.h.elapsedSeconds();
     ASSERT_TRUE(e.h.advanceUntil([&] { return e.enTablero(); }, 25, "automatic board"));
     EXPECT_NEAR(e.h.elapsedSeconds() - abierto, 21.0, 0.025);
+    ASSERT_EQ(e.registros.size(), 1u);
+    EXPECT_EQ(e.registros[0].get(), registroNuevo.get());
 }
 
 } // namespace

@@ -23,6 +23,10 @@ EscenaLobby::EscenaLobby() {
                                 });
 }
 
+const char* const EscenaLobby::PANELES_NUEVOS =
+    R"({"correcto":"true","panel1":"0#luna","panel2":"0#rio","panel3":"0#pan","categoria1":"Astro",)"
+    R"("categoria2":"Agua","categoria3":"Comida","nombre":"Rival","idUsuario":900,"ordenPublicidad":"orden-2"})";
+
 eng::RefPtr<PartidaLive> EscenaLobby::registro(int ronda, std::vector<int> mios, std::vector<int> suyos,
                                                const std::string& nombre, int idRival) {
     auto partida = eng::RefPtr<PartidaLive>::adopt(new PartidaLive());

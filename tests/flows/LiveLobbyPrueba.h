@@ -29,6 +29,8 @@ struct EscenaLobby {
     static eng::RefPtr<PartidaLive> registro(int ronda, std::vector<int> mios = {},
                                              std::vector<int> suyos = {}, const std::string& nombre = "Rival",
                                              int idRival = 900);
+    // The three panels a "dame_paneles" reply brings for a new match against "Rival" (900).
+    static const char* const PANELES_NUEVOS;
     // Runs the lobby the table makes for the record.
     void abrir(Pantalla lobby, PartidaLive* partida);
 

@@ -15,6 +15,7 @@
 #include "eng/scene/Scene.h"
 #include "live/PantallaPartidaLive.h"
 #include "tests/flows/LiveLobbyPrueba.h"
+#include "tests/flows/PruebaComun.h"
 
 namespace {
 
@@ -411,10 +412,12 @@ TEST(LobbyLive, CompartirCapturaOPideElLogin) {
     }
 }
 
-TEST(LobbyLive, LaRevanchaAbreOtroLobbyContraElMismoRival) {
+TEST(LobbyLive, LaRevanchaPideLosPanelesYAbreOtroLobbyContraElMismoRival) {
     for (int sorteo : {0, 13}) {
         SCOPED_TRACE(sorteo);
-        Lobby e(final({5, 5, 5}, {1, 1, 1}));
+        auto partida = final({5, 5, 5}, {1, 1, 1});
+        partida->setIdFb("fb5");
+        Lobby e(partida);
         e.dejarListo();
         e.h.random().push(sorteo);
         ASSERT_TRUE(e.h.tap("btJugar"));
@@ -423,30 +426,78 @@ TEST(LobbyLive, LaRevanchaAbreOtroLobbyContraElMismoRival) {
         const double espera = sorteo % 10 + 5;
         e.h.advance(espera - 0.01);
         EXPECT_NE(e.h.findByTag(333), nullptr);
+        EXPECT_EQ(e.h.http().count(), 0u);
+        PantallaPartidaLive* viejo = e.lobby();
         e.h.advance(0.02);
 
-        auto* nuevo = e.lobby();
+        // The live starter's request, for the same opponent.
+        const auto pedidas = prueba::cuerposCon(e.h, prueba::marcaAccion("dame_paneles"));
+        ASSERT_EQ(pedidas.size(), 1u);
+        EXPECT_EQ(pedidas[0].rfind(R"({"idioma":"es","idUsuario":900,"ronda":1,"miTurno":1,"idJugador2":7,)"
+                                   R"("nombre":"Rival","idFB":"fb5","accion":"dame_paneles",)"
+                                   R"("puntosPartida1":[],"puntosPartida2":[],)",
+                                   0),
+                  0u)
+            << pedidas[0];
+        EXPECT_EQ(e.h.findByTag(333), nullptr);
+        EXPECT_EQ(e.lobby(), viejo) << "the lobby stays until the panels come";
+        EXPECT_EQ(e.h.javaSide().count("trackGoogleAnalytics"), 1u);
+        const auto* evento = e.h.javaSide().last("trackGoogleAnalytics");
+        ASSERT_NE(evento, nullptr);
+        EXPECT_EQ(evento->value.asValueMap().at("myId").asString(), "PARTIDA AUTO");
+
+        ASSERT_TRUE(prueba::responderA(e.h, "dame_paneles", EscenaLobby::PANELES_NUEVOS));
+        ASSERT_TRUE(e.h.advanceUntil([&] { return e.lobby() && e.lobby() != viejo; }, 0.1, "rematch lobby"));
+        PantallaPartidaLive* nuevo = e.lobby();
         ASSERT_NE(nuevo, nullptr);
+        ASSERT_NE(nuevo->datosPartidaLive.get(), nullptr);
         ASSERT_NE(nuevo->datosPartidaLive.get(), e.partida.get());
         PartidaLive& r = *nuevo->datosPartidaLive;
         EXPECT_EQ(r.getRonda(), 1);
         EXPECT_EQ(r.getMiTurno(), 1);
         EXPECT_EQ(r.getNombre(), "Rival");
-        EXPECT_EQ(r.getIdUsuario(), 7);
-        EXPECT_EQ(r.getPanel1(), "");
+        EXPECT_EQ(r.getIdUsuario(), 900);
+        EXPECT_EQ(r.getPanel1(), "0#luna");
+        EXPECT_EQ(r.getPanel3(), "0#pan");
+        EXPECT_EQ(r.getCategoria2(), "Agua");
+        EXPECT_FALSE(nuevo->partidaTerminada);
         EXPECT_EQ(textoDe(nuevo->etiquetaTitulo), e.texto("jugando"));
         EXPECT_EQ(textoDe(nuevo->puntosMios[0]), "0");
-        EXPECT_EQ(e.h.findByTag(333), nullptr);
-        EXPECT_EQ(e.h.http().count(), 0u) << "built on the device";
-        const auto* evento = e.h.javaSide().last("trackGoogleAnalytics");
-        ASSERT_NE(evento, nullptr);
-        EXPECT_EQ(evento->value.asValueMap().at("myId").asString(), "PARTIDA AUTO");
-        const std::string cuerpo = r.serialize();
-        EXPECT_NE(cuerpo.find(R"("idJugador2":900)"), std::string::npos) << cuerpo;
+        EXPECT_EQ(textoDe(nuevo->puntosMios[1]), "-");
+        EXPECT_EQ(e.h.http().pendingCount(), 0u);
     }
 }
 
+TEST(LobbyLive, UnaRevanchaQueElServidorNoDaDejaElLobbyParaPedirlaOtraVez) {
+    Lobby e(final({5}, {1}));
+    e.dejarListo();
+    PantallaPartidaLive* viejo = e.lobby();
+    e.h.random().push(0);
+    ASSERT_TRUE(e.h.tap("btJugar"));
+    e.h.advance(5.0);
+    const std::string marca = prueba::marcaAccion("dame_paneles");
+    ASSERT_EQ(prueba::cuerposCon(e.h, marca).size(), 1u);
+    for (int i = 0; i < 30 && prueba::fallarA(e.h, "dame_paneles"); ++i) {}
+    // The starter's silent resends, and then the lobby as it was at the end of the match.
+    EXPECT_EQ(prueba::cuerposCon(e.h, marca).size(), 11u);
+    EXPECT_EQ(e.h.http().pendingCount(), 0u);
+    EXPECT_EQ(e.lobby(), viejo);
+    EXPECT_FALSE(e.hayDialogo());
+    EXPECT_EQ(e.h.findByTag(333), nullptr);
+    EXPECT_EQ(textoDe(e.l().rotuloJugar), e.texto("revancha"));
+
+    e.h.random().push(0);
+    ASSERT_TRUE(e.h.tap("btJugar"));
+    ASSERT_NE(e.h.findByTag(333), nullptr);
+    e.h.advance(5.0);
+    ASSERT_EQ(prueba::cuerposCon(e.h, marca).size(), 12u);
+    ASSERT_TRUE(prueba::responderA(e.h, "dame_paneles", EscenaLobby::PANELES_NUEVOS));
+    ASSERT_TRUE(e.h.advanceUntil([&] { return e.lobby() && e.lobby() != viejo; }, 0.1, "rematch lobby"));
+    EXPECT_EQ(e.l().datosPartidaLive->getPanel1(), "0#luna");
+}
+
 TEST(LobbyLive, CancelarLaRevanchaLaDetieneSalvoQueEmpieceOtra) {
+    const std::string marca = prueba::marcaAccion("dame_paneles");
     {
         Lobby e(final({5}, {1}));
         e.dejarListo();
@@ -460,6 +511,7 @@ TEST(LobbyLive, CancelarLaRevanchaLaDetieneSalvoQueEmpieceOtra) {
         PantallaPartidaLive* antes = e.lobby();
         e.h.advance(20);
         EXPECT_EQ(e.lobby(), antes);
+        EXPECT_TRUE(prueba::cuerposCon(e.h, marca).empty());
     }
     {
         // The old wait's timer still runs and starts the new wait's rematch.
@@ -474,8 +526,15 @@ TEST(LobbyLive, CancelarLaRevanchaLaDetieneSalvoQueEmpieceOtra) {
         e.h.random().push(9);
         PantallaPartidaLive* antes = e.lobby();
         ASSERT_TRUE(e.h.tap("btJugar"));
-        ASSERT_TRUE(e.h.advanceUntil([&] { return e.lobby() != antes; }, 20, "rematch"));
+        ASSERT_TRUE(e.h.advanceUntil([&] { return !prueba::cuerposCon(e.h, marca).empty(); }, 20, "rematch"));
         EXPECT_NEAR(e.h.elapsedSeconds() - inicio, 14.0, 0.015);
+        EXPECT_EQ(e.h.findByTag(333), nullptr);
+        // The new wait's own timer asks for no second rematch.
+        e.h.advance(5);
+        EXPECT_EQ(prueba::cuerposCon(e.h, marca).size(), 1u);
+        EXPECT_EQ(e.lobby(), antes);
+        ASSERT_TRUE(prueba::responderA(e.h, "dame_paneles", EscenaLobby::PANELES_NUEVOS));
+        ASSERT_TRUE(e.h.advanceUntil([&] { return e.lobby() && e.lobby() != antes; }, 0.1, "rematch lobby"));
     }
 }
 
@@ -489,6 +548,22 @@ TEST(LobbyLive, BajoLaEsperaDeLaRevanchaElLobbySigueRespondiendo) {
     EXPECT_TRUE(e.en(Pantalla::Principal));
     e.h.advance(20);
     EXPECT_EQ(e.vecesPedida(Pantalla::PartidaLive), 0u);
+    EXPECT_TRUE(prueba::cuerposCon(e.h, prueba::marcaAccion("dame_paneles")).empty());
+}
+
+TEST(LobbyLive, UnaRevanchaQueLlegaTrasDejarElLobbyNoLoVuelveAAbrir) {
+    Lobby e(final({5}, {1}));
+    e.dejarListo();
+    e.h.random().push(0);
+    ASSERT_TRUE(e.h.tap("btJugar"));
+    e.h.advance(5.0);
+    ASSERT_EQ(e.h.http().pendingCount(), 1u);
+    ASSERT_TRUE(e.h.tap("btAtras"));
+    ASSERT_TRUE(e.en(Pantalla::Principal));
+    ASSERT_TRUE(prueba::responderA(e.h, "dame_paneles", EscenaLobby::PANELES_NUEVOS));
+    e.h.advance(1.0);
+    EXPECT_TRUE(e.en(Pantalla::Principal));
+    EXPECT_EQ(e.lobby(), nullptr);
 }
 
 TEST(LobbyLive, LaBaseAvisaSiElOtroJugadorSeVa) {

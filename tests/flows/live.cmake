@@ -16,4 +16,5 @@ zv_test(zorvel_live_tests
         tests/flows/LiveTableroCapturaTest.cpp
         tests/flows/PruebaComun.cpp
         tests/flows/LiveTiempoRealTest.cpp
+        tests/flows/LiveRevanchaTest.cpp
     DEPS zorvel_game eng_testing)
