@@ -167,5 +167,5 @@ void TableroJugador::mostramosComodin(eng::Node*) {
     pantalla.hayPopup = false;
     comodinSorteado = eng::random::next() % 4;
     const Tipo& t = ComodinesTablero::tipo(comodinSorteado);
-    pantalla.mostrarAlertaComodin(t.premio, t.imagen);
+    pantalla.avisos().mostrarAlertaComodin(t.premio, t.imagen);
 }

@@ -97,8 +97,8 @@ eng::Label* LobbyPartida<Base>::rotulo(eng::Node* padre, const std::string& t, f
 
 template <class Base> void LobbyPartida<Base>::ponerDatosPartida() {
     Utilidades::crearFicheroPlist("botones_tablero.plist");
-    this->ponerImagen(this, "fondo_partida.jpg", {240, 400});
-    this->ponerImagen(this, "cabecera.jpg", {240, 762});
+    piezas::imagen(this, "fondo_partida.jpg", {240, 400});
+    piezas::imagen(this, "cabecera.jpg", {240, 762});
     ponerBotones();
     ponerJugadores();
 
@@ -109,7 +109,7 @@ template <class Base> void LobbyPartida<Base>::ponerDatosPartida() {
     }
     ponerPuntos();
 
-    btJugar = this->ponerImagen(this, "bt_terminar.png", {240, 180});
+    btJugar = piezas::imagen(this, "bt_terminar.png", {240, 180});
     if (eng::Sprite* jugar = btJugar.get()) {
         jugar->setName("btJugar");
         const eng::Size tam = jugar->getContentSize();
@@ -152,14 +152,14 @@ template <class Base> void LobbyPartida<Base>::ponerDatosPartida() {
 }
 
 template <class Base> void LobbyPartida<Base>::ponerBotones() {
-    btSonido = this->ponerImagen(
+    btSonido = piezas::imagen(
         this, BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SONIDO) ? "sonido_on.png" : "sonido_off.png",
         {40, 762});
     if (eng::Sprite* sonido = btSonido.get()) {
         sonido->setName("btSonido");
         sonido->setLocalZOrder(10);
     }
-    eng::Sprite* barra = this->ponerImagenDePlist(this, "barra_tablero.jpg", {240, 26});
+    eng::Sprite* barra = piezas::imagenDePlist(this, "barra_tablero.jpg", {240, 26});
     if (barra) barra->setLocalZOrder(1);
     eng::Node* padre = barra ? static_cast<eng::Node*>(barra) : this;
     const struct {
@@ -172,7 +172,7 @@ template <class Base> void LobbyPartida<Base>::ponerBotones() {
                   {&btCompartir, "ico_fb_tab.png", 240, "btCompartir"},
                   {&btChat, "bt_juego_chat_off.png", 430, "btChat"}};
     for (const auto& icono : iconos) {
-        *icono.boton = this->ponerImagenDePlist(padre, icono.imagen, {icono.x, 25});
+        *icono.boton = piezas::imagenDePlist(padre, icono.imagen, {icono.x, 25});
         if (eng::Sprite* s = icono.boton->get()) {
             s->setName(icono.nombre);
             s->setLocalZOrder(1);
@@ -194,8 +194,7 @@ template <class Base> void LobbyPartida<Base>::ponerJugadores() {
             this->addChild(foto);
             foto->cargar(direccion, true, "");
         }
-        if (eng::Sprite* marco =
-                this->ponerImagenDePlist(this, "fondo_avatar_fb_partida_mio.png", {110, 650}))
+        if (eng::Sprite* marco = piezas::imagenDePlist(this, "fondo_avatar_fb_partida_mio.png", {110, 650}))
             marco->setScale(0.9f);
     } else if (eng::Sprite* letra = Utilidades::obtenerImagenLetra(
                    BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO))) {
@@ -329,7 +328,7 @@ template <class Base> void LobbyPartida<Base>::pulsarCompartir() {
         this->loginFB();
         return;
     }
-    this->ponerImagen(this, "cabecera_texto.png", {240, 95});
+    piezas::imagen(this, "cabecera_texto.png", {240, 95});
     this->capturarParaCompartir();
 }
 
@@ -433,7 +432,7 @@ template <class Base> void LobbyPartida<Base>::mostrarAlertaLobbyAuto() {
     const int segundos = eng::random::next() % 10 + 5;
     this->runAction(eng::Sequence::create(eng::DelayTime::create(static_cast<float>(segundos)),
                                           eng::CallFunc::create(this, [this] { crearPartidaAuto(this); })));
-    this->mostrarAlertaLobby(datosPartidaLive->getNombre(), "");
+    this->avisos().mostrarAlertaLobby(datosPartidaLive->getNombre(), "");
 }
 
 template <class Base> void LobbyPartida<Base>::crearPartidaAuto(eng::Node*) {

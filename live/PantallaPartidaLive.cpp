@@ -3,6 +3,7 @@
 #include "eng/base/Log.h"
 #include "eng/media/Label.h"
 #include "eng/media/Sprite.h"
+#include "screens/base/Piezas.h"
 
 eng::Scene* PantallaPartidaLive::createScene(PartidaLive* record) {
     return crearEscenaLobby<PantallaPartidaLive>(record);
@@ -28,7 +29,7 @@ void PantallaPartidaLive::jugarEnCurso() {
     }
     if (eng::Sprite* jugar = btJugar.get()) jugar->setVisible(false);
     empezarCuentaAtras();
-    ponerImagen(this, "cuadrado_info.png", {240, 150});
+    piezas::imagen(this, "cuadrado_info.png", {240, 150});
     if (eng::Label* aviso = rotulo(this, "Esperando al oponente...", 25, {240, 150}, eng::Size(0, 0), false))
         aviso->setOpacity(200);
 }

@@ -100,7 +100,7 @@ void PantallaPrincipal::descontarPuntuar() {
     const int quedan = BDLocal::getIntForKey("PUNTUAR_APP");
     if (quedan == -1) return;
     if (quedan == 0) {
-        mostrarAlertaPuntuar();
+        avisos().mostrarAlertaPuntuar();
         return;
     }
     BDLocal::setIntForKey("PUNTUAR_APP", quedan - 1);

@@ -156,7 +156,7 @@ void PantallaPrincipal::mostrarPartidas() {
 }
 
 void PantallaPrincipal::mostrarPagina(Partidas* pagina) {
-    mostrarAlertaActualizar(listaPartidas ? listaPartidas->getActualAnd() : 0);
+    avisos().mostrarAlertaActualizar(listaPartidas ? listaPartidas->getActualAnd() : 0);
     eng::log("mostrarPagina partidas %s", idsDePagina(pagina->getDocument()).c_str());
     eng::log("mias %d", pagina->countListaJugadasMias());
     eng::log("pendientes %d", pagina->countListaJugadasPendientes());

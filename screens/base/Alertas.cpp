@@ -54,8 +54,9 @@ void Alertas::mostrarCargando() {
     const eng::Size tam = visible();
     auto* capa = eng::LayerColor::create(eng::Color4B(0, 0, 0, 220), tam.width, tam.height);
     capa->setName("capaCargando");
-    eng::Sprite* rueda = ponerImagen(capa, "cargando.png", {240, 500});
-    ponerTexto(capa, Utilidades::obtenerCadenaIdioma("cargando"), 34, {260, 260}, {420, 300});
+    eng::Sprite* rueda = piezas::imagen(capa, "cargando.png", {240, 500});
+    piezas::texto(capa, Utilidades::obtenerCadenaIdioma("cargando"), 34, {260, 260},
+                  piezas::Estilo{{420, 300}});
     addChild(capa, Z_ALERTA);
     capaCargando = capa;
     if (rueda)
@@ -129,16 +130,56 @@ void Alertas::cerrarAlerta(int codigo, float espera, bool conSonido) {
 }
 
 std::vector<NodoDialogoBase*> Alertas::nodosDeDialogo() {
-    return {&fondoAlerta,      &panelAlerta,       &listaUsuarios,   &campoChat,        &btVolverChat,
-            &btMeMolesta,      &btVolver,          &btConfirmar,     &btAceptarComodin, &btAjustes,
-            &btAmigosEnemigos, &btEstadisticas,    &btTerminadas,    &btRanking,        &btFacebook,
-            &btTwitter,        &btUsuario,         &btJuego,         &btCerrarSesion,   &btCambiarClave,
-            &btCambiarUsuario, &btInvitadoUsuario, &checkSonido,     &checkOcultarChat, &checkRecibirNotis,
-            &checkNotisSonido, &checkVibracion,    &checkLuminoso,   &checkAgrupar,     &checkCampana,
-            &btTono,           &btRankingGanadas,  &btRankingPuntos, &btRankingPaneles, &btRankingPorcentaje,
-            &btBuscar,         &btAmigos,          &btAmigosFB,      &btAmigosVelandos, &btBuscarOponente,
-            &btAleatorio,      &checkTiempoReal,   &checkTurnos,     &campoBuscar,      &campoNombreUsuario,
-            &campoClaveNueva,  &campoRepetirClave, &campoCorreo,     &campoClave,       &campoClaveAnterior};
+    std::vector<NodoDialogoBase*> nodos{&fondoAlerta,
+                                        &panelAlerta,
+                                        &btVolver,
+                                        &listaUsuarios,
+                                        &campoChat,
+                                        &btVolverChat,
+                                        &btMeMolesta,
+                                        &btAjustes,
+                                        &btAmigosEnemigos,
+                                        &btEstadisticas,
+                                        &btTerminadas,
+                                        &btRanking,
+                                        &btFacebook,
+                                        &btTwitter,
+                                        &btUsuario,
+                                        &btJuego,
+                                        &btCerrarSesion,
+                                        &btCambiarClave,
+                                        &btCambiarUsuario,
+                                        &btInvitadoUsuario,
+                                        &checkSonido,
+                                        &checkOcultarChat,
+                                        &checkRecibirNotis,
+                                        &checkNotisSonido,
+                                        &checkVibracion,
+                                        &checkLuminoso,
+                                        &checkAgrupar,
+                                        &checkCampana,
+                                        &btTono,
+                                        &btRankingGanadas,
+                                        &btRankingPuntos,
+                                        &btRankingPaneles,
+                                        &btRankingPorcentaje,
+                                        &btBuscar,
+                                        &btAmigos,
+                                        &btAmigosFB,
+                                        &btAmigosVelandos,
+                                        &btBuscarOponente,
+                                        &btAleatorio,
+                                        &checkTiempoReal,
+                                        &checkTurnos,
+                                        &campoBuscar,
+                                        &campoNombreUsuario,
+                                        &campoClaveNueva,
+                                        &campoRepetirClave,
+                                        &campoCorreo,
+                                        &campoClave,
+                                        &campoClaveAnterior};
+    m_avisos.nodosDeDialogo(nodos);
+    return nodos;
 }
 
 void Alertas::ocultarAlerta(eng::Node* nodo, int codigo) {
@@ -294,8 +335,8 @@ bool Alertas::tocarBoton(eng::Touch* touch, eng::Event* event) {
     } else if (nodo == btMeMolesta && nodo->isVisible()) {
         Sonidos::sonarPulsarBoton();
         mostrarAlertaMeMolesta();
-    } else if (nodo == btConfirmar) {
-        cerrarAlerta(6);
+    } else if (m_avisos.tocarBoton(nodo)) {
+        // An alert's own button.
     } else if (nodo == btBuscar) {
         buscarUsuariosNuevaPartida();
     } else if (nodo == btAmigos) {
@@ -323,7 +364,7 @@ bool Alertas::tocarMenu(eng::Touch* touch, eng::Event* event) {
     if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
     if (cerrandose(nodo)) return true;
 
-    const bool sinErrorAjustes = !hayPopupAjustesError;
+    const bool sinErrorAjustes = !m_avisos.hayPopupAjustesError;
     if (nodo == btVolver) {
         eng::log("es cancelar");
         cerrarAlerta(1);
@@ -403,22 +444,6 @@ bool Alertas::reglaAtras(bool conBanner, bool puedeSalir) {
     if (conBanner) PublicidadAdmob::ponerVisibleBanner();
     cerrarAlerta(1, 0.2f, false);
     return false;
-}
-
-// --- small builders
-
-eng::Label* Alertas::ponerTexto(eng::Node* padre, const std::string& texto, float tamano, eng::Vec2 posicion,
-                                eng::Size caja) {
-    return padre ? piezas::texto(padre, texto, tamano, posicion, piezas::Estilo{caja}) : nullptr;
-}
-
-eng::Sprite* Alertas::ponerImagen(eng::Node* padre, const std::string& fichero, eng::Vec2 posicion) {
-    // With no parent the caller places the sprite itself.
-    return padre ? piezas::imagen(padre, fichero, posicion) : eng::Sprite::create(fichero);
-}
-
-eng::Sprite* Alertas::ponerImagenDePlist(eng::Node* padre, const std::string& nombre, eng::Vec2 posicion) {
-    return piezas::imagenDePlist(padre, nombre, posicion);
 }
 
 void Alertas::mostrarCamposAjustes(bool visibles) {

@@ -17,6 +17,7 @@
 #include "eng/ui/EditBox.h"
 #include "eng/ui/EditBoxDelegate.h"
 #include "eng/ui/ListView.h"
+#include "screens/base/AlertasAvisos.h"
 #include "screens/base/NodoDialogo.h"
 #include "screens/base/PantallaBase.h"
 
@@ -111,17 +112,15 @@ public:
         return false;
     }
 
-    // --- dialogs
-    void mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo);
-    void mostrarAlertaConfirmacion(const char* mensaje, const char* imagen, const char* otro);
-    void mostrarAlertaComodin(const char* mensaje, const char* imagen);
-    void mostrarAlertaPuntuar();
-    void mostrarAlertaActualizar(int version);
-    void mostrarAlertaAjustesError(const char* mensaje);
-    void quitarHayPopupAjustesError(eng::Node* nodo);
-    void mostrarAlertaConexion(const char* mensaje);
-    void mostrarAlertaLobby(std::string nombre, std::string idFB);
-    void mostrarCohetes() {}
+    // --- the dialog families
+    AlertasAvisos& avisos() { return m_avisos; }
+    // The alerts every screen raises.
+    void mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo) {
+        m_avisos.mostrarAlerta(mensaje, imagen, titulo);
+    }
+    void mostrarAlertaConfirmacion(const char* mensaje, const char* imagen, const char* otro) {
+        m_avisos.mostrarAlertaConfirmacion(mensaje, imagen, otro);
+    }
 
     // --- dialogs the close codes and buttons lead to; a screen or a dialog
     // module fills them in.
@@ -218,11 +217,13 @@ public:
     // The social id of the log-in under way, kept in case the server's reply lacks it.
     std::string idFBLogin;
 
+    // Shows or hides the input boxes of the account settings.
+    void mostrarCamposAjustes(bool visibles);
+
     // --- state
     bool hayPopup = false;
     bool hayLobby = false;
     bool hayCargando = false;
-    bool hayPopupAjustesError = false;
     bool hayPopupMeMolesta = false;
     bool abrirAmigosFBTrasLogin = false;
     // Set while this screen's social log-in waits for the Java side, so that
@@ -258,8 +259,6 @@ public:
     NodoDialogo<eng::LayerColor> capaCargando;
 
     NodoDialogo<eng::Sprite> btVolver;
-    NodoDialogo<eng::Sprite> btConfirmar;
-    NodoDialogo<eng::Sprite> btAceptarComodin;
 
     NodoDialogo<eng::Sprite> btAjustes, btAmigosEnemigos, btEstadisticas, btTerminadas, btRanking, btFacebook,
         btTwitter, btUsuario, btJuego, btCerrarSesion, btCambiarClave, btCambiarUsuario, btInvitadoUsuario;
@@ -277,14 +276,6 @@ public:
 protected:
     // Every node handle of the dialogs, for letting go of a closed dialog's.
     std::vector<NodoDialogoBase*> nodosDeDialogo();
-    // Label in the dialogs' font; a box of 0 x 0 makes a single line.
-    eng::Label* ponerTexto(eng::Node* padre, const std::string& texto, float tamano, eng::Vec2 posicion,
-                           eng::Size caja = eng::Size(0, 0));
-    // Sprite of an image file on `padre`; nullptr (logged) when the file is missing.
-    eng::Sprite* ponerImagen(eng::Node* padre, const std::string& fichero, eng::Vec2 posicion);
-    // Sprite of a sheet frame, or the file of that name; nullptr when neither exists.
-    eng::Sprite* ponerImagenDePlist(eng::Node* padre, const std::string& nombre, eng::Vec2 posicion);
-    void mostrarCamposAjustes(bool visibles);
     // Bounds the wait `tag` for the Java side's answer to the social ask
     // `que`, whose handlers are in `grupo`. Past it the group goes, `ademas`
     // runs and the screen comes back with the social network's failure alert.
@@ -295,8 +286,9 @@ protected:
 private:
     bool tocarBoton(eng::Touch* touch, eng::Event* event);
     bool tocarMenu(eng::Touch* touch, eng::Event* event);
-    bool tocarComodin(eng::Touch* touch, eng::Event* event);
     void enviarEstadis(int idUsuario);
     void enviarRanking();
     void irTerminadas();
+
+    AlertasAvisos m_avisos{*this};
 };

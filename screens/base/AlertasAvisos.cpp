@@ -46,12 +46,12 @@ std::string direccionFoto(const std::string& idFB) {
 
 } // namespace
 
-void Alertas::mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo) {
-    if (hayPopup) return;
-    listenerTocarBt();
-    hayPopup = true;
-    crearFondoAlerta(230);
-    eng::Layer* panel = panelAlerta;
+void AlertasAvisos::mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo) {
+    if (pantalla.hayPopup) return;
+    pantalla.listenerTocarBt();
+    pantalla.hayPopup = true;
+    pantalla.crearFondoAlerta(230);
+    eng::Layer* panel = pantalla.panelAlerta;
 
     float desplazamiento = 200.f;
     if (!vacio(imagen)) {
@@ -66,18 +66,18 @@ void Alertas::mostrarAlerta(const char* mensaje, const char* imagen, const char*
 
     eng::Sprite* aceptar = ponerImagen(panel, "bt_verde.png", {240, 200});
     if (aceptar) aceptar->setName("btVolver");
-    btVolver = aceptar;
-    ponerListener(aceptar, listenerBotones.get());
+    pantalla.btVolver = aceptar;
+    pantalla.ponerListener(aceptar, pantalla.listenerBotones.get());
     ponerTexto(panel, texto("aceptar"), 32, {240, 210});
-    ponerFondoAlerta();
+    pantalla.ponerFondoAlerta();
 }
 
-void Alertas::mostrarAlertaConfirmacion(const char* mensaje, const char* imagen, const char*) {
-    if (hayPopup) return;
-    listenerTocarBt();
-    hayPopup = true;
-    crearFondoAlerta(230);
-    eng::Layer* panel = panelAlerta;
+void AlertasAvisos::mostrarAlertaConfirmacion(const char* mensaje, const char* imagen, const char*) {
+    if (pantalla.hayPopup) return;
+    pantalla.listenerTocarBt();
+    pantalla.hayPopup = true;
+    pantalla.crearFondoAlerta(230);
+    eng::Layer* panel = pantalla.panelAlerta;
 
     ponerTexto(panel, texto("atencion"), 50, {240, 450});
     ponerTexto(panel, texto(mensaje), 26, {240, 240}, {420, 300});
@@ -88,21 +88,21 @@ void Alertas::mostrarAlertaConfirmacion(const char* mensaje, const char* imagen,
     ponerTexto(panel, texto("aceptar"), 36, {130, 210});
     eng::Sprite* cancelar = ponerImagen(panel, "bt_rojo.png", {350, 200});
     if (cancelar) cancelar->setName("btVolver");
-    btVolver = cancelar;
+    pantalla.btVolver = cancelar;
     ponerTexto(panel, texto("cancelar"), 36, {350, 210});
-    ponerListener(aceptar, listenerBotones.get());
-    ponerListener(cancelar, listenerBotones.get());
+    pantalla.ponerListener(aceptar, pantalla.listenerBotones.get());
+    pantalla.ponerListener(cancelar, pantalla.listenerBotones.get());
 
     if (!vacio(imagen)) ponerImagenDePlist(panel, imagen, {240, 620});
-    ponerFondoAlerta();
+    pantalla.ponerFondoAlerta();
 }
 
-void Alertas::mostrarAlertaComodin(const char* mensaje, const char* imagen) {
-    if (hayPopup) return;
-    listenerTocarBt();
-    hayPopup = true;
-    crearFondoAlerta(230);
-    eng::Layer* panel = panelAlerta;
+void AlertasAvisos::mostrarAlertaComodin(const char* mensaje, const char* imagen) {
+    if (pantalla.hayPopup) return;
+    pantalla.listenerTocarBt();
+    pantalla.hayPopup = true;
+    pantalla.crearFondoAlerta(230);
+    eng::Layer* panel = pantalla.panelAlerta;
 
     ponerImagen(panel, "comodin_letras.png", {240, 720});
     ponerImagen(panel, "comodin_cuadro.png", {240, 500});
@@ -116,30 +116,31 @@ void Alertas::mostrarAlertaComodin(const char* mensaje, const char* imagen) {
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
         piezas::listener([this](eng::Touch* t, eng::Event* e) { return tocarComodin(t, e); }));
-    ponerListener(aceptar, listener.get());
-    ponerFondoAlerta();
+    pantalla.ponerListener(aceptar, listener.get());
+    pantalla.ponerFondoAlerta();
 }
 
-bool Alertas::tocarComodin(eng::Touch* touch, eng::Event* event) {
-    eng::log("listener hayPopup %s hayCargando %s", hayPopup ? "SI" : "NO", hayCargando ? "SI" : "NO");
-    if (hayCargando || hayPopupMeMolesta) return false;
+bool AlertasAvisos::tocarComodin(eng::Touch* touch, eng::Event* event) {
+    eng::log("listener hayPopup %s hayCargando %s", pantalla.hayPopup ? "SI" : "NO",
+             pantalla.hayCargando ? "SI" : "NO");
+    if (pantalla.hayCargando || pantalla.hayPopupMeMolesta) return false;
     eng::Node* nodo = tocado(touch, event);
     if (!nodo) return false;
-    if (!cerrandose(nodo) && nodo == btAceptarComodin) cerrarAlerta(22);
+    if (!Alertas::cerrandose(nodo) && nodo == btAceptarComodin) pantalla.cerrarAlerta(22);
     return true;
 }
 
-void Alertas::mostrarAlertaPuntuar() {
-    if (hayPopup) return;
-    hayPopup = true;
-    crearFondoAlerta(230);
-    eng::Layer* panel = panelAlerta;
+void AlertasAvisos::mostrarAlertaPuntuar() {
+    if (pantalla.hayPopup) return;
+    pantalla.hayPopup = true;
+    pantalla.crearFondoAlerta(230);
+    eng::Layer* panel = pantalla.panelAlerta;
 
     ponerTexto(panel, texto("puntuar"), 40, {240, 750});
     ponerTexto(panel, texto("puntuar_juego"), 26, {240, 520}, {400, 300});
     for (float x : {100.f, 170.f, 240.f, 310.f, 380.f}) ponerImagen(panel, "ico_estrella.png", {x, 430});
 
-    const float medio = tamanoVisible.width / 2.f;
+    const float medio = pantalla.tamanoVisible.width / 2.f;
     eng::Sprite* puntuar = ponerImagen(panel, "bt_verde.png", {140, 350});
     ponerTexto(panel, texto("puntuar"), 30, {140, 360});
     eng::Sprite* noQuiero = ponerImagen(panel, "bt_rojo.png", {350, 350});
@@ -157,41 +158,41 @@ void Alertas::mostrarAlertaPuntuar() {
         piezas::listener([this, verde, rojo, azul](eng::Touch* t, eng::Event* e) {
             eng::Node* nodo = tocado(t, e);
             if (!nodo) return false;
-            if (cerrandose(nodo)) return true;
+            if (Alertas::cerrandose(nodo)) return true;
             Sonidos::sonarPulsarBoton();
             if (nodo == verde.get()) {
                 Utilidades::trackGoogleAnalytics("PUNTUAR APP SI");
-                hayPopup = false;
+                pantalla.hayPopup = false;
                 BDLocal::setIntForKey("PUNTUAR_APP", -1);
-                cerrarAlerta(1, 0.2f, false);
+                pantalla.cerrarAlerta(1, 0.2f, false);
                 abrirEnlace(Constantes::URL_MARKET_ANDROID);
             } else if (nodo == rojo.get()) {
                 Utilidades::trackGoogleAnalytics("PUNTUAR APP NO");
-                hayPopup = false;
+                pantalla.hayPopup = false;
                 BDLocal::setIntForKey("PUNTUAR_APP", -1);
-                cerrarAlerta(1, 0.2f, false);
+                pantalla.cerrarAlerta(1, 0.2f, false);
             } else if (nodo == azul.get()) {
                 Utilidades::trackGoogleAnalytics("PUNTUAR APP MAS TARDE");
-                hayPopup = false;
+                pantalla.hayPopup = false;
                 BDLocal::setIntForKey("PUNTUAR_APP", 30);
-                cerrarAlerta(1, 0.2f, false);
+                pantalla.cerrarAlerta(1, 0.2f, false);
             }
             return true;
         }));
-    ponerListener(puntuar, listener.get());
-    ponerListener(noQuiero, listener.get());
-    ponerListener(masTarde, listener.get());
-    ponerFondoAlerta();
+    pantalla.ponerListener(puntuar, listener.get());
+    pantalla.ponerListener(noQuiero, listener.get());
+    pantalla.ponerListener(masTarde, listener.get());
+    pantalla.ponerFondoAlerta();
 }
 
-void Alertas::mostrarAlertaActualizar(int version) {
-    if (hayPopup) return;
+void AlertasAvisos::mostrarAlertaActualizar(int version) {
+    if (pantalla.hayPopup) return;
     if (BDLocal::getIntForKey("ACTUALIZAR_APP") >= version) return;
     // Stored before showing, so that each version is offered once.
     BDLocal::setIntForKey("ACTUALIZAR_APP", version);
-    hayPopup = true;
-    crearFondoAlerta(230);
-    eng::Layer* panel = panelAlerta;
+    pantalla.hayPopup = true;
+    pantalla.crearFondoAlerta(230);
+    eng::Layer* panel = pantalla.panelAlerta;
 
     ponerTexto(panel, texto("actualizar"), 40, {240, 750});
     ponerTexto(panel, texto("txt_actualizar"), 26, {240, 520}, {400, 300});
@@ -209,31 +210,31 @@ void Alertas::mostrarAlertaActualizar(int version) {
         piezas::listener([this, verde, rojo](eng::Touch* t, eng::Event* e) {
             eng::Node* nodo = tocado(t, e);
             if (!nodo) return false;
-            if (cerrandose(nodo)) return true;
+            if (Alertas::cerrandose(nodo)) return true;
             Sonidos::sonarPulsarBoton();
             if (nodo == verde.get()) {
                 Utilidades::trackGoogleAnalytics("ACTUALIZAR APP SI");
-                hayPopup = false;
+                pantalla.hayPopup = false;
                 BDLocal::setIntForKey("PUNTUAR_APP", -1);
-                cerrarAlerta(1, 0.2f, false);
+                pantalla.cerrarAlerta(1, 0.2f, false);
                 abrirEnlace(Constantes::URL_MARKET_ANDROID);
             } else if (nodo == rojo.get()) {
                 Utilidades::trackGoogleAnalytics("ACTUALIZAR APP NO");
-                hayPopup = false;
-                cerrarAlerta(1, 0.2f, false);
+                pantalla.hayPopup = false;
+                pantalla.cerrarAlerta(1, 0.2f, false);
             }
             return true;
         }));
-    ponerListener(aceptar, listener.get());
-    ponerListener(cancelar, listener.get());
-    ponerFondoAlerta();
+    pantalla.ponerListener(aceptar, listener.get());
+    pantalla.ponerListener(cancelar, listener.get());
+    pantalla.ponerFondoAlerta();
 }
 
-void Alertas::mostrarAlertaAjustesError(const char* mensaje) {
+void AlertasAvisos::mostrarAlertaAjustesError(const char* mensaje) {
     if (hayPopupAjustesError) return;
     hayPopupAjustesError = true;
     // Input boxes draw above every layer: they would cover the popup.
-    mostrarCamposAjustes(false);
+    pantalla.mostrarCamposAjustes(false);
 
     const eng::Size tam = visible();
     auto* capa = eng::LayerColor::create(eng::Color4B(0, 0, 0, 230), tam.width, tam.height);
@@ -257,49 +258,49 @@ void Alertas::mostrarAlertaAjustesError(const char* mensaje) {
             if (eng::Node* i = interiorDebil.get()) i->removeFromParentAndCleanup(true);
             if (eng::Node* c = capaDebil.get()) c->removeFromParentAndCleanup(true);
             hayPopupAjustesError = false;
-            mostrarCamposAjustes(true);
+            pantalla.mostrarCamposAjustes(true);
             return true;
         }));
-    ponerListener(aceptar, listener.get());
-    addChild(capa, Z_ALERTA);
+    pantalla.ponerListener(aceptar, listener.get());
+    pantalla.addChild(capa, Alertas::Z_ALERTA);
 }
 
-void Alertas::quitarHayPopupAjustesError(eng::Node*) {
+void AlertasAvisos::quitarHayPopupAjustesError(eng::Node*) {
     hayPopupAjustesError = false;
-    mostrarCamposAjustes(true);
+    pantalla.mostrarCamposAjustes(true);
 }
 
-void Alertas::mostrarAlertaConexion(const char* mensaje) {
-    if (hayPopup) return;
-    hayPopup = true;
-    tamanoVisible = visible();
-    auto* fondo =
-        eng::LayerColor::create(eng::Color4B(0, 0, 0, 155), tamanoVisible.width, tamanoVisible.height);
+void AlertasAvisos::mostrarAlertaConexion(const char* mensaje) {
+    if (pantalla.hayPopup) return;
+    pantalla.hayPopup = true;
+    pantalla.tamanoVisible = visible();
+    auto* fondo = eng::LayerColor::create(eng::Color4B(0, 0, 0, 155), pantalla.tamanoVisible.width,
+                                          pantalla.tamanoVisible.height);
     fondo->setName("fondoAlerta");
-    fondo->setTag(TAG_LOBBY);
+    fondo->setTag(Alertas::TAG_LOBBY);
     auto* panel = eng::Layer::create();
     panel->setName("panelAlerta");
-    panel->setPosition(0, tamanoVisible.height);
+    panel->setPosition(0, pantalla.tamanoVisible.height);
     fondo->addChild(panel);
     // The notice is the dialog shown: the back key closes it like any other.
-    fondoAlerta = fondo;
-    panelAlerta = panel;
+    pantalla.fondoAlerta = fondo;
+    pantalla.panelAlerta = panel;
 
     ponerImagen(panel, "alerta_sin_conexion.png", {240, 480});
     if (eng::Label* titulo = ponerTexto(panel, texto("atencion"), 42, {240, 630}))
         titulo->enableShadow(eng::Color4B::BLACK, eng::Size(2, -2));
     ponerTexto(panel, texto(mensaje), 26, {240, 170}, {420, 300});
-    addChild(fondo, Z_ALERTA);
+    pantalla.addChild(fondo, Alertas::Z_ALERTA);
     panel->runAction(eng::EaseBackOut::create(eng::MoveTo::create(0.3f, {0, 0})));
 }
 
-void Alertas::mostrarAlertaLobby(std::string nombre, std::string idFB) {
-    eng::log("mostrarAlertaLobby %d %s %s", hayPopup ? 1 : 0, nombre.c_str(), idFB.c_str());
-    hayLobby = true;
+void AlertasAvisos::mostrarAlertaLobby(std::string nombre, std::string idFB) {
+    eng::log("mostrarAlertaLobby %d %s %s", pantalla.hayPopup ? 1 : 0, nombre.c_str(), idFB.c_str());
+    pantalla.hayLobby = true;
     const eng::Size tam = visible();
     auto* capa = eng::LayerColor::create(eng::Color4B(0, 0, 0, 230), tam.width, tam.height);
     capa->setName("capaLobby");
-    capa->setTag(TAG_LOBBY);
+    capa->setTag(Alertas::TAG_LOBBY);
     auto* interior = eng::Layer::create();
     interior->setPosition(0, tam.height);
     capa->addChild(interior);
@@ -336,25 +337,53 @@ void Alertas::mostrarAlertaLobby(std::string nombre, std::string idFB) {
     if (eng::Sprite* rueda = ponerImagen(interior, "cargando.png", {240, 400}))
         rueda->runAction(girarSiempre());
 
-    addChild(capa, Z_ALERTA);
+    pantalla.addChild(capa, Alertas::Z_ALERTA);
     eng::WeakRef<eng::Node> capaDebil(capa);
-    eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
-        piezas::listener([this, capaDebil](eng::Touch* t, eng::Event* e) {
-            eng::log("listenerLobby hayPopup %s hayCargando %s", hayPopup ? "SI" : "NO",
-                     hayCargando ? "SI" : "NO");
-            if (hayCargando || hayPopupMeMolesta) return false;
-            eng::Node* nodo = tocado(t, e);
-            eng::Node* capaLobby = capaDebil.get();
-            if (!nodo || !capaLobby) return false;
-            if (cerrandose(nodo)) return true;
-            hayLobby = false;
-            auto* cierre = eng::Sequence::create(eng::DelayTime::create(0.2f),
-                                                 eng::CallFunc::create(this, [this] { onCancelPartidaTR(); }),
-                                                 eng::RemoveSelf::create());
-            cierre->setTag(TAG_CIERRE);
-            capaLobby->runAction(cierre);
-            return true;
-        }));
-    ponerListener(cancelar, listener.get());
+    eng::RefPtr<eng::EventListenerTouchOneByOne> listener(piezas::listener([this, capaDebil](eng::Touch* t,
+                                                                                             eng::Event* e) {
+        eng::log("listenerLobby hayPopup %s hayCargando %s", pantalla.hayPopup ? "SI" : "NO",
+                 pantalla.hayCargando ? "SI" : "NO");
+        if (pantalla.hayCargando || pantalla.hayPopupMeMolesta) return false;
+        eng::Node* nodo = tocado(t, e);
+        eng::Node* capaLobby = capaDebil.get();
+        if (!nodo || !capaLobby) return false;
+        if (Alertas::cerrandose(nodo)) return true;
+        pantalla.hayLobby = false;
+        auto* cierre =
+            eng::Sequence::create(eng::DelayTime::create(0.2f),
+                                  eng::CallFunc::create(&pantalla, [this] { pantalla.onCancelPartidaTR(); }),
+                                  eng::RemoveSelf::create());
+        cierre->setTag(Alertas::TAG_CIERRE);
+        capaLobby->runAction(cierre);
+        return true;
+    }));
+    pantalla.ponerListener(cancelar, listener.get());
     interior->runAction(eng::EaseBackOut::create(eng::MoveTo::create(0.3f, {0, 0})));
+}
+
+bool AlertasAvisos::tocarBoton(eng::Node* nodo) {
+    if (nodo != btConfirmar) return false;
+    pantalla.cerrarAlerta(6);
+    return true;
+}
+
+void AlertasAvisos::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) {
+    nodos.insert(nodos.end(), {&btConfirmar, &btAceptarComodin});
+}
+
+// --- small builders
+
+eng::Label* AlertasAvisos::ponerTexto(eng::Node* padre, const std::string& t, float tamano,
+                                      eng::Vec2 posicion, eng::Size caja) {
+    return padre ? piezas::texto(padre, t, tamano, posicion, piezas::Estilo{caja}) : nullptr;
+}
+
+eng::Sprite* AlertasAvisos::ponerImagen(eng::Node* padre, const std::string& fichero, eng::Vec2 posicion) {
+    // With no parent the caller places the sprite itself.
+    return padre ? piezas::imagen(padre, fichero, posicion) : eng::Sprite::create(fichero);
+}
+
+eng::Sprite* AlertasAvisos::ponerImagenDePlist(eng::Node* padre, const std::string& nombre,
+                                               eng::Vec2 posicion) {
+    return piezas::imagenDePlist(padre, nombre, posicion);
 }

@@ -60,5 +60,5 @@ void Alertas::repuestaEscogerCategoriaPanel(eng::HttpClient*, const eng::HttpRes
         }
         eng::log("ERROR controlado %s", partidas->getMensaje());
     } catch (const char*) { eng::log("ERROR no controlado"); }
-    mostrarAlertaAjustesError(partidas->getMensaje());
+    avisos().mostrarAlertaAjustesError(partidas->getMensaje());
 }

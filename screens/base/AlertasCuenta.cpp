@@ -57,11 +57,11 @@ eng::Sprite* botonAceptar(eng::Node* panel, const char* nombre, eng::Vec2 donde,
 bool clavesCompletas(Alertas& a, const std::string& otro, const std::string& clave,
                      const std::string& repetida) {
     if (otro.empty() || clave.empty() || repetida.empty()) {
-        a.mostrarAlertaAjustesError("ERROR_LOCAL_CAMBIAR_AJUSTES_USU");
+        a.avisos().mostrarAlertaAjustesError("ERROR_LOCAL_CAMBIAR_AJUSTES_USU");
         return false;
     }
     if (clave != repetida) {
-        a.mostrarAlertaAjustesError("ERROR_LOCAL_CLAVES_DISTINTAS");
+        a.avisos().mostrarAlertaAjustesError("ERROR_LOCAL_CLAVES_DISTINTAS");
         return false;
     }
     return true;
@@ -87,7 +87,7 @@ bool aceptada(Alertas& a, const eng::HttpResponse* response, bool registrar) {
     } catch (const char*) {
         if (registrar) eng::log("ERROR no controlado");
     }
-    a.mostrarAlertaAjustesError(usuario->getMensaje());
+    a.avisos().mostrarAlertaAjustesError(usuario->getMensaje());
     return false;
 }
 
@@ -165,15 +165,15 @@ void Alertas::mandarUsuarioServidor() {
     const std::string correo = recortado(campoCorreo);
     const std::string clave = recortado(campoClave);
     if (nombre.empty() || correo.empty() || clave.empty()) {
-        mostrarAlertaAjustesError("error_campos");
+        avisos().mostrarAlertaAjustesError("error_campos");
         return;
     }
     if (nombre.size() <= 2) {
-        mostrarAlertaAjustesError("error_usuario_corto_largo");
+        avisos().mostrarAlertaAjustesError("error_usuario_corto_largo");
         return;
     }
     if (!Utilidades::isValidEmailAddress(correo)) {
-        mostrarAlertaAjustesError("ERROR_LOCAL_MAIL");
+        avisos().mostrarAlertaAjustesError("ERROR_LOCAL_MAIL");
         return;
     }
     mostrarCargando();
@@ -213,10 +213,10 @@ void Alertas::repuestaUsuarioServidor(eng::HttpClient*, const eng::HttpResponse*
     if (!aceptada(*this, response, false)) return;
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, nombreEnviado);
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO, correoEnviado);
-    mostrarAlertaAjustesError("MAIL_CAMBIADO");
+    avisos().mostrarAlertaAjustesError("MAIL_CAMBIADO");
 }
 
 void Alertas::repuestaCambioClaveServidor(eng::HttpClient*, const eng::HttpResponse* response) {
     if (!aceptada(*this, response, true)) return;
-    mostrarAlertaAjustesError("CLAVE_CAMBIADA");
+    avisos().mostrarAlertaAjustesError("CLAVE_CAMBIADA");
 }

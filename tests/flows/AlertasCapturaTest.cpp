@@ -125,7 +125,7 @@ TEST(AlertasCaptura, LosDialogosOscurecenLaPantallaYSeVenDondeVan) {
           {{180, 620}, Tono::Rojo}}},
         {"cargando", [](PantallaPrueba& p) { p.mostrarCargando(); }, 220, {}},
         {"puntuar",
-         [](PantallaPrueba& p) { p.mostrarAlertaPuntuar(); },
+         [](PantallaPrueba& p) { p.avisos().mostrarAlertaPuntuar(); },
          230,
          // Stars at y 430, buttons at (140, 350), (350, 350) and (240, 270).
          {{{100, 430}, Tono::Amarillo},
@@ -135,7 +135,7 @@ TEST(AlertasCaptura, LosDialogosOscurecenLaPantallaYSeVenDondeVan) {
           {{240, 255}, Tono::Azul},
           {{450, 255}, Tono::Oscuro}}},
         {"actualizar",
-         [](PantallaPrueba& p) { p.mostrarAlertaActualizar(99); },
+         [](PantallaPrueba& p) { p.avisos().mostrarAlertaActualizar(99); },
          230,
          // The update badge at (240, 400): green, two white arrows at its sides, a white rim;
          // accept at (140, 200), cancel at (340, 200).
@@ -150,7 +150,7 @@ TEST(AlertasCaptura, LosDialogosOscurecenLaPantallaYSeVenDondeVan) {
          [](PantallaPrueba& p) {
              // The sheet of the jokers, as the board loads it.
              Utilidades::crearFicheroPlist("comodin.plist");
-             p.mostrarAlertaComodin("vocal_regalo", "comodin_3.png");
+             p.avisos().mostrarAlertaComodin("vocal_regalo", "comodin_3.png");
          },
          230,
          // The joker in its frame at (240, 500), the accept button at (240, 140).

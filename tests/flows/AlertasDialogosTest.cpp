@@ -80,7 +80,7 @@ TEST(AlertasDialogos, LaAlertaSubeSusTextosCuandoNoHayImagen) {
 TEST(AlertasDialogos, UnaImagenQueNoExisteNoImpideLaAlerta) {
     EscenaBase e;
     e.pantalla->mostrarAlerta("mensaje", "no_hay_tal_imagen.png", "");
-    e.pantalla->mostrarAlertaComodin("mensaje", "tampoco_esta.png");
+    e.pantalla->avisos().mostrarAlertaComodin("mensaje", "tampoco_esta.png");
     e.h.frame();
     ASSERT_TRUE(e.hayDialogo());
     ASSERT_TRUE(e.h.tap("btVolver"));
@@ -96,7 +96,7 @@ TEST(AlertasDialogos, UnaImagenQueNoExisteNoImpideLaAlerta) {
 
 TEST(AlertasDialogos, ElComodinIgnoraToquesMientrasCarga) {
     EscenaBase e;
-    e.pantalla->mostrarAlertaComodin("ganaste un comodin", "alerta_nueva_partida.png");
+    e.pantalla->avisos().mostrarAlertaComodin("ganaste un comodin", "alerta_nueva_partida.png");
     e.h.frame();
     EXPECT_NE(imagen(e, "comodin_letras.png"), nullptr);
     EXPECT_NE(imagen(e, "comodin_cuadro.png"), nullptr);
@@ -129,7 +129,7 @@ TEST(AlertasDialogos, PuntuarGuardaElContadorSegunElBoton) {
         SCOPED_TRACE(caso.boton);
         EscenaBase e;
         BDLocal::setIntForKey("PUNTUAR_APP", 50);
-        e.pantalla->mostrarAlertaPuntuar();
+        e.pantalla->avisos().mostrarAlertaPuntuar();
         e.h.frame();
         EXPECT_EQ(e.nodo("btMasTarde")->getPosition(), eng::Vec2(240, 270));
         ASSERT_TRUE(e.h.tap(caso.boton));
@@ -163,7 +163,7 @@ TEST(AlertasDialogos, LaActualizacionSeOfreceUnaVezPorVersion) {
         SCOPED_TRACE(caso.caso);
         EscenaBase e;
         if (caso.guardada != -2) BDLocal::setIntForKey("ACTUALIZAR_APP", caso.guardada);
-        e.pantalla->mostrarAlertaActualizar(caso.ofrecida);
+        e.pantalla->avisos().mostrarAlertaActualizar(caso.ofrecida);
         e.h.frame();
         EXPECT_EQ(e.hayDialogo(), caso.muestra);
         EXPECT_EQ(e.pantalla->hayPopup, caso.muestra);
@@ -172,7 +172,7 @@ TEST(AlertasDialogos, LaActualizacionSeOfreceUnaVezPorVersion) {
         ASSERT_TRUE(e.h.tap("btNoActualizar"));
         e.h.advance(0.3);
         EXPECT_EQ(e.pantalla->llamadas, Llamadas{"onCancel"});
-        e.pantalla->mostrarAlertaActualizar(caso.ofrecida);
+        e.pantalla->avisos().mostrarAlertaActualizar(caso.ofrecida);
         e.h.frame();
         EXPECT_FALSE(e.hayDialogo());
     }
@@ -183,7 +183,7 @@ TEST(AlertasDialogos, LaActualizacionSeOfreceUnaVezPorVersion) {
 TEST(AlertasDialogos, LaActualizacionMuestraLaSenalQuieta) {
     EscenaBase e;
     BDLocal::setIntForKey("ACTUALIZAR_APP", 1);
-    e.pantalla->mostrarAlertaActualizar(2);
+    e.pantalla->avisos().mostrarAlertaActualizar(2);
     e.h.advance(2.5);
     eng::Sprite* senal = imagen(e, "cargando.png");
     ASSERT_NE(senal, nullptr);
@@ -204,7 +204,7 @@ TEST(AlertasDialogos, AceptarLaActualizacionAbreLaTiendaYNoPidePuntuar) {
     EscenaBase e;
     BDLocal::setIntForKey("PUNTUAR_APP", 50);
     BDLocal::setIntForKey("ACTUALIZAR_APP", 1);
-    e.pantalla->mostrarAlertaActualizar(2);
+    e.pantalla->avisos().mostrarAlertaActualizar(2);
     e.h.frame();
     ASSERT_TRUE(e.h.tap("btActualizar"));
     EXPECT_FALSE(e.pantalla->hayPopup);
@@ -229,10 +229,10 @@ TEST(AlertasDialogos, ElErrorDeAjustesVaSobreElDialogoYEsUnoALaVez) {
     e.pantalla->campoClave = clave;
     e.h.frame();
 
-    e.pantalla->mostrarAlertaAjustesError("ERROR_LOCAL_MAIL");
-    e.pantalla->mostrarAlertaAjustesError("error_campos");
+    e.pantalla->avisos().mostrarAlertaAjustesError("ERROR_LOCAL_MAIL");
+    e.pantalla->avisos().mostrarAlertaAjustesError("error_campos");
     e.h.frame();
-    EXPECT_TRUE(e.pantalla->hayPopupAjustesError);
+    EXPECT_TRUE(e.pantalla->avisos().hayPopupAjustesError);
     EXPECT_NE(e.h.findByText(e.texto("ERROR_LOCAL_MAIL")), nullptr);
     EXPECT_EQ(e.h.findByText(e.texto("error_campos")), nullptr);
     EXPECT_FALSE(nombre->isVisible());
@@ -240,7 +240,7 @@ TEST(AlertasDialogos, ElErrorDeAjustesVaSobreElDialogoYEsUnoALaVez) {
 
     ASSERT_TRUE(e.h.tap("btAceptarAjustesError"));
     e.h.frame();
-    EXPECT_FALSE(e.pantalla->hayPopupAjustesError);
+    EXPECT_FALSE(e.pantalla->avisos().hayPopupAjustesError);
     EXPECT_EQ(e.nodo("capaAjustesError"), nullptr);
     EXPECT_TRUE(nombre->isVisible());
     EXPECT_TRUE(clave->isVisible());
@@ -262,16 +262,16 @@ TEST(AlertasDialogos, ElErrorDeAjustesNoTocaCamposDeUnDialogoCerrado) {
     e.h.advance(0.3);
     EXPECT_EQ(e.pantalla->campoCorreo.get(), nullptr);
     // A late category reply reports through the popup with no account dialog.
-    e.pantalla->mostrarAlertaAjustesError("error_campos");
+    e.pantalla->avisos().mostrarAlertaAjustesError("error_campos");
     e.h.frame();
     ASSERT_TRUE(e.h.tap("btAceptarAjustesError"));
     e.h.frame();
-    EXPECT_FALSE(e.pantalla->hayPopupAjustesError);
+    EXPECT_FALSE(e.pantalla->avisos().hayPopupAjustesError);
 }
 
 TEST(AlertasDialogos, ElAvisoDeConexionEntraDeslizandoYSeCierraConAtras) {
     EscenaBase e;
-    e.pantalla->mostrarAlertaConexion("ERROR_CONEXION");
+    e.pantalla->avisos().mostrarAlertaConexion("ERROR_CONEXION");
     e.h.frame();
     eng::Node* fondo = e.h.findByTag(Alertas::TAG_LOBBY);
     ASSERT_NE(fondo, nullptr);
@@ -291,7 +291,7 @@ TEST(AlertasDialogos, ElAvisoDeConexionEntraDeslizandoYSeCierraConAtras) {
 TEST(AlertasDialogos, ElLobbySeCancelaConSuBotonTrasDosDecimas) {
     EscenaBase e;
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, "Ana");
-    e.pantalla->mostrarAlertaLobby("Bruno", "12345");
+    e.pantalla->avisos().mostrarAlertaLobby("Bruno", "12345");
     e.h.advance(0.4);
     EXPECT_TRUE(e.pantalla->hayLobby);
     EXPECT_FALSE(e.pantalla->hayPopup);

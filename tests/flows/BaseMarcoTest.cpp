@@ -90,7 +90,7 @@ TEST(BaseMarco, SoloSeMuestraUnDialogoALaVez) {
     EscenaBase e;
     e.pantalla->mostrarAlerta("primera", "", "");
     e.pantalla->mostrarAlertaConfirmacion("segunda", "", "");
-    e.pantalla->mostrarAlertaPuntuar();
+    e.pantalla->avisos().mostrarAlertaPuntuar();
     e.h.frame();
     EXPECT_EQ(e.h.findAllByText(e.texto("primera")).size(), 1u);
     EXPECT_EQ(e.h.findByText("segunda"), nullptr);
@@ -255,7 +255,7 @@ TEST(BaseMarco, LaRespuestaDeEstadisticasLlegaALaPantalla) {
 // alert during the wait: the close must take the prompt, not the alert.
 TEST(BaseMarco, UnDialogoAbiertoDuranteLaEsperaNoSeCierraEnLugarDelOtro) {
     EscenaBase e;
-    e.pantalla->mostrarAlertaPuntuar();
+    e.pantalla->avisos().mostrarAlertaPuntuar();
     e.h.frame();
     ASSERT_TRUE(e.h.tap("btMasTarde"));
     EXPECT_FALSE(e.pantalla->hayPopup);
@@ -385,11 +385,11 @@ TEST(BaseMarco, LosBotonesDeCuentaCallanConElErrorDeAjustesDelante) {
     auto* cambiar = m.boton("btCambiarClave", 300);
     e.pantalla->btCambiarClave = cambiar;
     m.mostrar();
-    e.pantalla->hayPopupAjustesError = true;
+    e.pantalla->avisos().hayPopupAjustesError = true;
     ASSERT_TRUE(e.h.tap("btCambiarClave"));
     e.h.advance(0.2);
     EXPECT_FLOAT_EQ(cambiar->getScale(), 1.f);
-    e.pantalla->hayPopupAjustesError = false;
+    e.pantalla->avisos().hayPopupAjustesError = false;
     ASSERT_TRUE(e.h.tap("btCambiarClave"));
     e.h.advance(0.02);
     // The pulse shows the tap was taken.

@@ -228,7 +228,7 @@ TEST(DialogosCategoria, UnRechazoMuestraElAvisoDeAjustesSinLlamarALaPantalla) {
     e.h.frame();
     ASSERT_TRUE(e.h.tapText("Cine"));
     ASSERT_TRUE(e.responder("poner_categoria_ronda", R"({"correcto":"false","mensaje":"ronda_cerrada"})"));
-    EXPECT_TRUE(e.pantalla->hayPopupAjustesError);
+    EXPECT_TRUE(e.pantalla->avisos().hayPopupAjustesError);
     EXPECT_NE(e.h.findByText(e.texto("ronda_cerrada")), nullptr);
     EXPECT_TRUE(e.pantalla->llamadas.empty());
 }

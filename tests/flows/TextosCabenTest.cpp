@@ -201,29 +201,29 @@ TEST_P(Textos, Avisos) {
     }
 
     for (const char* clave : {"vocal_regalo", "consonante_regalo", "bomba_contrario", "robamos_puntos"}) {
-        e.pantalla->mostrarAlertaComodin(clave, "comodin_1.png");
+        e.pantalla->avisos().mostrarAlertaComodin(clave, "comodin_1.png");
         mirar(e.h, std::string("comodin_") + clave);
         e.cerrar();
     }
     for (const char* clave :
          {"ERROR_LOCAL_CAMBIAR_AJUSTES_USU", "ERROR_LOCAL_CLAVES_DISTINTAS", "ERROR_LOCAL_MAIL",
           "MAIL_CAMBIADO", "CLAVE_CAMBIADA", "error_campos", "error_usuario_corto_largo"}) {
-        e.pantalla->mostrarAlertaAjustesError(clave);
+        e.pantalla->avisos().mostrarAlertaAjustesError(clave);
         mirar(e.h, std::string("ajustes_") + clave);
         ASSERT_TRUE(e.h.tap("btAceptarAjustesError"));
     }
-    e.pantalla->mostrarAlertaConexion("ERROR_CONEXION");
+    e.pantalla->avisos().mostrarAlertaConexion("ERROR_CONEXION");
     mirar(e.h, "conexion");
     e.cerrar();
 
-    e.pantalla->mostrarAlertaPuntuar();
+    e.pantalla->avisos().mostrarAlertaPuntuar();
     mirar(e.h, "puntuar");
     e.cerrar();
     BDLocal::setIntForKey("ACTUALIZAR_APP", 1);
-    e.pantalla->mostrarAlertaActualizar(2);
+    e.pantalla->avisos().mostrarAlertaActualizar(2);
     mirar(e.h, "actualizar");
     e.cerrar();
-    e.pantalla->mostrarAlertaLobby("Maximiliano", "");
+    e.pantalla->avisos().mostrarAlertaLobby("Maximiliano", "");
     mirar(e.h, "lobby");
 }
 

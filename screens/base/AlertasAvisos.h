@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "eng/base/Types.h"
+#include "eng/media/Sprite.h"
+#include "screens/base/NodoDialogo.h"
+
+namespace eng {
+class Event;
+class Label;
+class Node;
+class Touch;
+} // namespace eng
+class Alertas;
+
+// The small dialogs of every screen: alerts, questions, the joker notice, the
+// rate and update prompts, the settings-error popup, the connection notice
+// and the lobby overlay. Shown in the frame of `pantalla`.
+class AlertasAvisos {
+public:
+    explicit AlertasAvisos(Alertas& pantalla_) : pantalla(pantalla_) {}
+    AlertasAvisos(const AlertasAvisos&) = delete;
+    AlertasAvisos& operator=(const AlertasAvisos&) = delete;
+
+    // An alert with one accept button (close code 1); the title key defaults
+    // to "atencion", and "ERROR_CONEXION" brings its own picture.
+    void mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo);
+    // A question: accept (code 6) or cancel (code 1).
+    void mostrarAlertaConfirmacion(const char* mensaje, const char* imagen, const char* otro);
+    // The joker won: accept (code 22).
+    void mostrarAlertaComodin(const char* mensaje, const char* imagen);
+    void mostrarAlertaPuntuar();
+    // Offered once per version above the one stored.
+    void mostrarAlertaActualizar(int version);
+    // Over the account settings (their input boxes hide meanwhile); closes by itself.
+    void mostrarAlertaAjustesError(const char* mensaje);
+    void quitarHayPopupAjustesError(eng::Node* nodo);
+    void mostrarAlertaConexion(const char* mensaje);
+    // The wait for a rival, over whatever is shown; its cancel calls onCancelPartidaTR.
+    void mostrarAlertaLobby(std::string nombre, std::string idFB);
+
+    // Buttons of these dialogs that the frame's shared listener acts on;
+    // false when `nodo` is none of them.
+    bool tocarBoton(eng::Node* nodo);
+    // This family's handles that the frame lets go of with their dialog.
+    void nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos);
+
+    // Up while the settings-error popup shows: the account buttons wait.
+    bool hayPopupAjustesError = false;
+
+private:
+    bool tocarComodin(eng::Touch* touch, eng::Event* event);
+    // Label in the dialogs' font; a box of 0 x 0 makes a single line.
+    eng::Label* ponerTexto(eng::Node* padre, const std::string& t, float tamano, eng::Vec2 posicion,
+                           eng::Size caja = eng::Size(0, 0));
+    // Sprite of an image file on `padre`; nullptr (logged) when the file is missing.
+    eng::Sprite* ponerImagen(eng::Node* padre, const std::string& fichero, eng::Vec2 posicion);
+    // Sprite of a sheet frame, or the file of that name; nullptr when neither exists.
+    eng::Sprite* ponerImagenDePlist(eng::Node* padre, const std::string& nombre, eng::Vec2 posicion);
+
+    Alertas& pantalla;
+    NodoDialogo<eng::Sprite> btConfirmar;
+    NodoDialogo<eng::Sprite> btAceptarComodin;
+};
