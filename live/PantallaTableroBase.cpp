@@ -320,19 +320,15 @@ void PantallaTableroBase::reiniDatosParaJugadaAuto() {
     pararTiempo();
     empezarTiempo(SEGUNDOS_TURNO + 1);
     ++numeroDeTurno;
-    unschedule(CLAVE_GIRO);
-    btEmpujar->stopAllActions();
+    // The player's spin, if one still turns, goes with the turn.
+    quitarGavorna();
     datosPartidaLive->setMiTurno(0);
     turnoDelJugador = false;
     puntosRonda = numeroDe(txtPuntosRival);
     reiniciarTurno();
     accionPendiente.clear();
-    for (eng::Sprite* s : {btVocales, btResolver, btGirar, spriteGavorna}) s->setVisible(false);
+    for (eng::Sprite* s : {btVocales, btResolver, btGirar}) s->setVisible(false);
     ocultarIconosComodin();
-    for (eng::Sprite* s : {marcoGavorna, btEmpujar}) {
-        s->setVisible(false);
-        s->setPositionY(-1000);
-    }
     limpiarMarcas();
     TeclasTablero::ocultarPaneles();
     panelResolver->setVisible(false);
@@ -453,24 +449,9 @@ void PantallaTableroBase::tiradaAcabadaFueraDeTurno(bool completo) {
 }
 
 void PantallaTableroBase::onAceptarComodin() {
-    PartidaLive& p = *datosPartidaLive;
-    switch (comodinSorteado) {
-    case 0:
-        p.setNumComodin0(p.getNumComodin0() + 1);
-        break;
-    case 1:
-        p.setNumComodin1(p.getNumComodin1() + 1);
-        break;
-    case 2:
-        eng::log("num comodines bomba antes %d", p.getNumComodin2());
-        p.setNumComodin2(p.getNumComodin2() + 1);
-        eng::log("num comodines bomba despues %d", p.getNumComodin2());
-        break;
-    case 3:
-        p.setNumComodin3(p.getNumComodin3() + 1);
-        break;
-    default:
-        break;
-    }
+    if (comodinSorteado == 2) eng::log("num comodines bomba antes %d", numComodin(2));
+    if (comodinSorteado >= 0 && comodinSorteado <= 3)
+        ponerNumComodin(comodinSorteado, numComodin(comodinSorteado) + 1);
+    if (comodinSorteado == 2) eng::log("num comodines bomba despues %d", numComodin(2));
     comprobarComodines();
 }

@@ -97,6 +97,25 @@ TEST_P(RelevoDelTurno, UnGiroQueSeParaTrasAcabarseElTiempoNoLlevaANada) {
     EXPECT_TRUE(t->letrasDichas.empty());
 }
 
+TEST_P(RelevoDelTurno, UnDedoSobreLaRuedaAlAcabarseElTiempoLaSuelta) {
+    PantallaTableroBase* t = abrir("0#sol#4#mar");
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(esperarSegundos("2"));
+    ASSERT_TRUE(p.h.tap("btGirar"));
+    p.h.touchDown({240, 330});
+    ASSERT_EQ(t->rueda.numAnclas(), 1u);
+    ASSERT_TRUE(p.h.advanceUntil([&] { return p.h.logs().contains("SE ACABO EL TIEMPO"); }, 3.0, "time-out"));
+    EXPECT_EQ(t->rueda.numAnclas(), 0u);
+    EXPECT_FALSE(t->spriteGavorna->isVisible());
+    // The finger lifted later spins nothing.
+    p.h.touchMove({300, 300});
+    p.h.touchUp({330, 290});
+    p.h.advance(1.5);
+    EXPECT_FALSE(t->isScheduled(PantallaTableroBase::CLAVE_GIRO));
+    EXPECT_FALSE(t->panelConsonantes->isVisible());
+    EXPECT_FALSE(t->spriteGavorna->isVisible());
+}
+
 // Panel "ss s": one letter opens every tile.
 TEST_P(RelevoDelTurno, LaLetraDichaATiempoQueAbreLaUltimaCasillaGanaLaRonda) {
     PantallaTableroBase* t = abrir("0#ss#3#s");
