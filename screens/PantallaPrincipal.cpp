@@ -226,7 +226,7 @@ bool PantallaPrincipal::tocarPrincipal(eng::Touch* touch, eng::Event* event) {
 
     if (nodo == botonOpciones.get()) {
         Utilidades::animacionBoton(nodo);
-        mostrarAlertaMenuPrincipal();
+        menus().mostrarAlertaMenuPrincipal();
     } else if (nodo == botonRefrescar.get()) {
         Utilidades::animacionBoton(nodo);
         reintentos = 0;

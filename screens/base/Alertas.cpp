@@ -7,14 +7,11 @@
 #include "core/HacerPeticion.h"
 #include "core/PublicidadAdmob.h"
 #include "core/Sonidos.h"
-#include "core/TablaPantallas.h"
 #include "core/Utilidades.h"
 #include "eng/action/CompositeActions.h"
 #include "eng/action/InstantActions.h"
 #include "eng/action/IntervalActions.h"
-#include "eng/base/Context.h"
 #include "eng/base/Log.h"
-#include "eng/device/Device.h"
 #include "eng/input/EventDispatcher.h"
 #include "eng/input/Touch.h"
 #include "eng/media/Label.h"
@@ -31,8 +28,6 @@ eng::Size visible() {
     eng::Director* d = eng::Director::getInstance();
     return d ? d->getVisibleSize() : eng::Size(480.f, 800.f);
 }
-
-void abrirEnlace(const char* url) { eng::Context::current().get<eng::Device>().openURL(url); }
 
 } // namespace
 
@@ -130,55 +125,18 @@ void Alertas::cerrarAlerta(int codigo, float espera, bool conSonido) {
 }
 
 std::vector<NodoDialogoBase*> Alertas::nodosDeDialogo() {
-    std::vector<NodoDialogoBase*> nodos{&fondoAlerta,
-                                        &panelAlerta,
-                                        &btVolver,
-                                        &listaUsuarios,
-                                        &campoChat,
-                                        &btVolverChat,
-                                        &btMeMolesta,
-                                        &btAjustes,
-                                        &btAmigosEnemigos,
-                                        &btEstadisticas,
-                                        &btTerminadas,
-                                        &btRanking,
-                                        &btFacebook,
-                                        &btTwitter,
-                                        &btUsuario,
-                                        &btJuego,
-                                        &btCerrarSesion,
-                                        &btCambiarClave,
-                                        &btCambiarUsuario,
-                                        &btInvitadoUsuario,
-                                        &checkSonido,
-                                        &checkOcultarChat,
-                                        &checkRecibirNotis,
-                                        &checkNotisSonido,
-                                        &checkVibracion,
-                                        &checkLuminoso,
-                                        &checkAgrupar,
-                                        &checkCampana,
-                                        &btTono,
-                                        &btRankingGanadas,
-                                        &btRankingPuntos,
-                                        &btRankingPaneles,
-                                        &btRankingPorcentaje,
-                                        &btBuscar,
-                                        &btAmigos,
-                                        &btAmigosFB,
-                                        &btAmigosVelandos,
-                                        &btBuscarOponente,
-                                        &btAleatorio,
-                                        &checkTiempoReal,
-                                        &checkTurnos,
-                                        &campoBuscar,
-                                        &campoNombreUsuario,
-                                        &campoClaveNueva,
-                                        &campoRepetirClave,
-                                        &campoCorreo,
-                                        &campoClave,
-                                        &campoClaveAnterior};
+    std::vector<NodoDialogoBase*> nodos{
+        &fondoAlerta,       &panelAlerta,      &btVolver,          &listaUsuarios,       &campoChat,
+        &btVolverChat,      &btMeMolesta,
+
+        &btCambiarClave,    &btCambiarUsuario, &btInvitadoUsuario,
+
+        &btRankingGanadas,  &btRankingPuntos,  &btRankingPaneles,  &btRankingPorcentaje, &btBuscar,
+        &btAmigos,          &btAmigosFB,       &btAmigosVelandos,  &btBuscarOponente,    &btAleatorio,
+        &checkTiempoReal,   &checkTurnos,      &campoBuscar,       &campoNombreUsuario,  &campoClaveNueva,
+        &campoRepetirClave, &campoCorreo,      &campoClave,        &campoClaveAnterior};
     m_avisos.nodosDeDialogo(nodos);
+    m_menus.nodosDeDialogo(nodos);
     return nodos;
 }
 
@@ -316,6 +274,11 @@ void Alertas::enviarRanking() {
     HacerPeticion::peticion(ranking->serialize(), this, &Alertas::recibirRanking);
 }
 
+// --- what the codes lead to, unless the screen has it otherwise
+
+void Alertas::mostrarAlertaMenuPrincipalAjustes() { m_menus.mostrarAlertaMenuPrincipalAjustes(); }
+void Alertas::mostrarAlertaMenuPrincipalAjustesJuego() { m_menus.mostrarAlertaMenuPrincipalAjustesJuego(); }
+
 // --- the shared handlers
 
 bool Alertas::tocarBoton(eng::Touch* touch, eng::Event* event) {
@@ -368,24 +331,8 @@ bool Alertas::tocarMenu(eng::Touch* touch, eng::Event* event) {
     if (nodo == btVolver) {
         eng::log("es cancelar");
         cerrarAlerta(1);
-    } else if (nodo == btAjustes) {
-        cerrarAlerta(2);
-    } else if (nodo == btAmigosEnemigos) {
-        cerrarAlerta(11);
-    } else if (nodo == btEstadisticas) {
-        cerrarAlerta(5);
-    } else if (nodo == btTerminadas) {
-        irTerminadas();
-    } else if (nodo == btRanking) {
-        cerrarAlerta(16);
-    } else if (nodo == btFacebook) {
-        Sonidos::sonarPulsarBoton();
-        abrirEnlace(Constantes::URL_FACEBOOK);
-    } else if (nodo == btTwitter) {
-        Sonidos::sonarPulsarBoton();
-        abrirEnlace(Constantes::URL_TWITTER);
-    } else if (nodo == btUsuario) {
-        cerrarAlerta(3);
+    } else if (m_menus.tocarMenu(nodo)) {
+        // A row of the main or the settings menu.
     } else if (nodo == btCambiarClave && sinErrorAjustes) {
         Sonidos::sonarPulsarBoton();
         Utilidades::animacionBoton(nodo);
@@ -398,17 +345,6 @@ bool Alertas::tocarMenu(eng::Touch* touch, eng::Event* event) {
         Sonidos::sonarPulsarBoton();
         Utilidades::animacionBoton(nodo);
         mandarCambioInvitadoPorUsuarioServidor();
-    } else if (nodo == btJuego) {
-        cerrarAlerta(4);
-    } else if (nodo == checkSonido || nodo == checkOcultarChat || nodo == checkRecibirNotis) {
-        pulsarCheckAjuste(nodo);
-    } else if (nodo == btCerrarSesion) {
-        cerrarSesion();
-        cerrarAlerta(7);
-    } else if ((nodo == checkNotisSonido || nodo == checkVibracion || nodo == checkLuminoso ||
-                nodo == checkAgrupar || nodo == checkCampana || nodo == btTono) &&
-               BDLocal::getBoolForKey(BDLocal::BD_LOCAL_RECIBIR_NOTIS)) {
-        pulsarOpcionNotificacion(nodo);
     } else if (nodo == btRankingGanadas || nodo == btRankingPuntos || nodo == btRankingPaneles ||
                nodo == btRankingPorcentaje) {
         tipoRanking = nodo == btRankingGanadas   ? 1
@@ -418,15 +354,6 @@ bool Alertas::tocarMenu(eng::Touch* touch, eng::Event* event) {
         cerrarAlerta(17);
     }
     return true;
-}
-
-void Alertas::irTerminadas() {
-    Sonidos::sonarPulsarBoton();
-    eng::Scene* escena = TablaPantallas::actual().crear(Pantalla::Terminadas);
-    // Without the new screen the menu stays usable rather than vanishing.
-    if (!escena) return;
-    if (eng::LayerColor* fondo = fondoAlerta.get()) fondo->removeFromParentAndCleanup(true);
-    eng::Director::getInstance()->replaceScene(escena);
 }
 
 // --- the back key

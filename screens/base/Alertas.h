@@ -18,6 +18,7 @@
 #include "eng/ui/EditBoxDelegate.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/AlertasAvisos.h"
+#include "screens/base/AlertasMenu.h"
 #include "screens/base/NodoDialogo.h"
 #include "screens/base/PantallaBase.h"
 
@@ -114,6 +115,7 @@ public:
 
     // --- the dialog families
     AlertasAvisos& avisos() { return m_avisos; }
+    AlertasMenu& menus() { return m_menus; }
     // The alerts every screen raises.
     void mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo) {
         m_avisos.mostrarAlerta(mensaje, imagen, titulo);
@@ -147,15 +149,11 @@ public:
     virtual void buscarUsuariosNuevaPartida();
     virtual void partidaAleatoria();
     virtual void pulsarCheckTipoPartida(eng::Node* check);
-    virtual void pulsarCheckAjuste(eng::Node* check);
-    virtual void pulsarOpcionNotificacion(eng::Node* opcion);
-    virtual void cerrarSesion();
     virtual void mandarCambioClaveServidor();
     virtual void mandarUsuarioServidor();
     virtual void mandarCambioInvitadoPorUsuarioServidor();
 
-    // --- main menu and settings, account settings, chat, friends and enemies
-    void mostrarAlertaMenuPrincipal();
+    // --- account settings, chat, friends and enemies
     void pedirChat(float dt);
     void recibirChat(eng::HttpClient* client, const eng::HttpResponse* response);
     void ponerChatEnLista(bool mio, const char* texto, const char* idChat, const char* jugador);
@@ -167,8 +165,6 @@ public:
     void repuestaUsuarioServidor(eng::HttpClient* client, const eng::HttpResponse* response);
     void repuestaCambioClaveServidor(eng::HttpClient* client, const eng::HttpResponse* response);
 
-    // The labels and controls of the notification options, faded together.
-    std::vector<NodoDialogo<eng::Node>> grupoNotificacion;
     NodoDialogo<eng::Sprite> filaAniadirAmigoEnemigo, btVolverBuscarAmigos;
     // Panels of the dialogs that replies come back to.
     NodoDialogo<eng::Layer> panelBuscarAmigos, panelCuenta;
@@ -260,10 +256,7 @@ public:
 
     NodoDialogo<eng::Sprite> btVolver;
 
-    NodoDialogo<eng::Sprite> btAjustes, btAmigosEnemigos, btEstadisticas, btTerminadas, btRanking, btFacebook,
-        btTwitter, btUsuario, btJuego, btCerrarSesion, btCambiarClave, btCambiarUsuario, btInvitadoUsuario;
-    NodoDialogo<eng::Sprite> checkSonido, checkOcultarChat, checkRecibirNotis, checkNotisSonido,
-        checkVibracion, checkLuminoso, checkAgrupar, checkCampana, btTono;
+    NodoDialogo<eng::Sprite> btCambiarClave, btCambiarUsuario, btInvitadoUsuario;
     NodoDialogo<eng::Sprite> btRankingGanadas, btRankingPuntos, btRankingPaneles, btRankingPorcentaje;
 
     NodoDialogo<eng::Sprite> btBuscar, btAmigos, btAmigosFB, btAmigosVelandos, btBuscarOponente, btAleatorio,
@@ -288,7 +281,7 @@ private:
     bool tocarMenu(eng::Touch* touch, eng::Event* event);
     void enviarEstadis(int idUsuario);
     void enviarRanking();
-    void irTerminadas();
 
     AlertasAvisos m_avisos{*this};
+    AlertasMenu m_menus{*this};
 };

@@ -3,14 +3,18 @@
 #include <utility>
 
 #include "core/BDLocal.h"
+#include "core/Constantes.h"
 #include "core/Sonidos.h"
+#include "core/TablaPantallas.h"
 #include "eng/action/IntervalActions.h"
 #include "eng/audio/AudioEngine.h"
 #include "eng/base/Context.h"
 #include "eng/base/Log.h"
 #include "eng/bridge/Bridge.h"
+#include "eng/device/Device.h"
 #include "eng/media/Label.h"
 #include "eng/media/Sprite.h"
+#include "eng/scene/Director.h"
 #include "eng/scene/Layer.h"
 #include "screens/base/Alertas.h"
 #include "screens/base/Piezas.h"
@@ -29,6 +33,8 @@ constexpr int TAG_FUNDIDO = 3141;
 
 const char* imagenCheck(bool activo) { return activo ? CHECK_ON : CHECK_OFF; }
 
+void abrirEnlace(const char* url) { eng::Context::current().get<eng::Device>().openURL(url); }
+
 // A notification option: its stored bool, the message that tells the Java
 // side, and the parameter that message carries.
 struct OpcionNotificacion {
@@ -39,11 +45,11 @@ struct OpcionNotificacion {
 
 } // namespace
 
-void Alertas::mostrarAlertaMenuPrincipal() {
-    if (hayPopup) return;
-    listenerTocarMenuPrincipal();
-    hayPopup = true;
-    eng::Layer* panel = piezas::marco(*this, idioma("menu"), 40, {240, 765});
+void AlertasMenu::mostrarAlertaMenuPrincipal() {
+    if (pantalla.hayPopup) return;
+    pantalla.listenerTocarMenuPrincipal();
+    pantalla.hayPopup = true;
+    eng::Layer* panel = piezas::marco(pantalla, idioma("menu"), 40, {240, 765});
     btAjustes = filaMenu(panel, "btAjustes", 650, "bt_ajuste_juego.png", "ajustes");
     btAmigosEnemigos = filaMenu(panel, "btAmigosEnemigos", 550, "ico_ajustes_amigos.png", "amigos_enemigos");
     btEstadisticas = filaMenu(panel, "btEstadisticas", 450, "ico_ajustes_estadis.png", "estadisticas");
@@ -55,35 +61,35 @@ void Alertas::mostrarAlertaMenuPrincipal() {
     btTwitter = imagen(panel, "ico_tw.png", {390, 155}, "btTwitter");
     imagen(panel, "pie.png", {240, 95});
     for (eng::Node* n :
-         {static_cast<eng::Node*>(btVolver.get()), static_cast<eng::Node*>(btAjustes.get()),
+         {static_cast<eng::Node*>(pantalla.btVolver.get()), static_cast<eng::Node*>(btAjustes.get()),
           static_cast<eng::Node*>(btAmigosEnemigos.get()), static_cast<eng::Node*>(btEstadisticas.get()),
           static_cast<eng::Node*>(btTerminadas.get()), static_cast<eng::Node*>(btRanking.get()),
           static_cast<eng::Node*>(btFacebook.get()), static_cast<eng::Node*>(btTwitter.get())})
-        ponerListener(n, listenerMenus.get());
-    ponerFondoAlerta();
+        pantalla.ponerListener(n, pantalla.listenerMenus.get());
+    pantalla.ponerFondoAlerta();
 }
 
-void Alertas::mostrarAlertaMenuPrincipalAjustes() {
-    if (hayPopup) return;
-    listenerTocarMenuPrincipal();
-    hayPopup = true;
-    eng::Layer* panel = piezas::marco(*this, idioma("ajustes"), 40, {240, 765});
+void AlertasMenu::mostrarAlertaMenuPrincipalAjustes() {
+    if (pantalla.hayPopup) return;
+    pantalla.listenerTocarMenuPrincipal();
+    pantalla.hayPopup = true;
+    eng::Layer* panel = piezas::marco(pantalla, idioma("ajustes"), 40, {240, 765});
     btUsuario = filaMenu(panel, "btUsuario", 650, "bt_ajuste_usuario.png", "usuario");
     btJuego = filaMenu(panel, "btJuego", 550, "bt_ajuste_juego.png", "juego");
     btCerrarSesion = filaMenu(panel, "btCerrarSesion", 450, "bt_ajuste_logout.png", "salir_de_la_cuenta");
     imagen(panel, "pie.png", {240, 395});
     for (eng::Node* n :
-         {static_cast<eng::Node*>(btVolver.get()), static_cast<eng::Node*>(btUsuario.get()),
+         {static_cast<eng::Node*>(pantalla.btVolver.get()), static_cast<eng::Node*>(btUsuario.get()),
           static_cast<eng::Node*>(btJuego.get()), static_cast<eng::Node*>(btCerrarSesion.get())})
-        ponerListener(n, listenerMenus.get());
-    ponerFondoAlerta();
+        pantalla.ponerListener(n, pantalla.listenerMenus.get());
+    pantalla.ponerFondoAlerta();
 }
 
-void Alertas::mostrarAlertaMenuPrincipalAjustesJuego() {
-    if (hayPopup) return;
-    listenerTocarMenuPrincipal();
-    hayPopup = true;
-    eng::Layer* panel = piezas::marco(*this, idioma("juego"), 40, {240, 765});
+void AlertasMenu::mostrarAlertaMenuPrincipalAjustesJuego() {
+    if (pantalla.hayPopup) return;
+    pantalla.listenerTocarMenuPrincipal();
+    pantalla.hayPopup = true;
+    eng::Layer* panel = piezas::marco(pantalla, idioma("juego"), 40, {240, 765});
     auto* fondo = eng::LayerColor::create(eng::Color4B(240, 240, 225, 255), 458, 580);
     fondo->setPosition(11, 115);
     panel->addChild(fondo);
@@ -133,16 +139,16 @@ void Alertas::mostrarAlertaMenuPrincipalAjustesJuego() {
             if (eng::Node* nodo = n.get()) nodo->setOpacity(0);
 
     for (eng::Node* n :
-         {static_cast<eng::Node*>(btVolver.get()), static_cast<eng::Node*>(checkSonido.get()),
+         {static_cast<eng::Node*>(pantalla.btVolver.get()), static_cast<eng::Node*>(checkSonido.get()),
           static_cast<eng::Node*>(checkOcultarChat.get()), static_cast<eng::Node*>(checkRecibirNotis.get()),
           static_cast<eng::Node*>(checkNotisSonido.get()), static_cast<eng::Node*>(btTono.get()),
           static_cast<eng::Node*>(checkVibracion.get()), static_cast<eng::Node*>(checkLuminoso.get()),
           static_cast<eng::Node*>(checkAgrupar.get()), static_cast<eng::Node*>(checkCampana.get())})
-        ponerListener(n, listenerMenus.get());
-    ponerFondoAlerta();
+        pantalla.ponerListener(n, pantalla.listenerMenus.get());
+    pantalla.ponerFondoAlerta();
 }
 
-void Alertas::pulsarCheckAjuste(eng::Node* nodo) {
+void AlertasMenu::pulsarCheckAjuste(eng::Node* nodo) {
     Sonidos::sonarPulsarBoton();
     auto* check = dynamic_cast<eng::Sprite*>(nodo);
     if (!check) return;
@@ -181,7 +187,7 @@ void Alertas::pulsarCheckAjuste(eng::Node* nodo) {
     }
 }
 
-void Alertas::pulsarOpcionNotificacion(eng::Node* nodo) {
+void AlertasMenu::pulsarOpcionNotificacion(eng::Node* nodo) {
     // The options sleep while notifications are off, though their nodes are
     // still there (only transparent).
     if (!BDLocal::getBoolForKey(BDLocal::BD_LOCAL_RECIBIR_NOTIS)) return;
@@ -212,10 +218,63 @@ void Alertas::pulsarOpcionNotificacion(eng::Node* nodo) {
     }
 }
 
-void Alertas::cerrarSesion() {
+void AlertasMenu::cerrarSesion() {
     Sonidos::sonarPulsarBoton();
     piezas::puente().send("logoutFB", eng::ValueMap{{"idUsuario", eng::Value(piezas::idUsuarioGuardado())}});
     // The store's own "remove all", not a file deleted behind its back: no
     // copy of the account or its token can survive the logout.
     BDLocal::borrarAlCerrarSesion();
+}
+
+// --- the rows on the frame's menu listener
+
+bool AlertasMenu::tocarMenu(eng::Node* nodo) {
+    if (nodo == btAjustes) {
+        pantalla.cerrarAlerta(2);
+    } else if (nodo == btAmigosEnemigos) {
+        pantalla.cerrarAlerta(11);
+    } else if (nodo == btEstadisticas) {
+        pantalla.cerrarAlerta(5);
+    } else if (nodo == btTerminadas) {
+        irTerminadas();
+    } else if (nodo == btRanking) {
+        pantalla.cerrarAlerta(16);
+    } else if (nodo == btFacebook) {
+        Sonidos::sonarPulsarBoton();
+        abrirEnlace(Constantes::URL_FACEBOOK);
+    } else if (nodo == btTwitter) {
+        Sonidos::sonarPulsarBoton();
+        abrirEnlace(Constantes::URL_TWITTER);
+    } else if (nodo == btUsuario) {
+        pantalla.cerrarAlerta(3);
+    } else if (nodo == btJuego) {
+        pantalla.cerrarAlerta(4);
+    } else if (nodo == checkSonido || nodo == checkOcultarChat || nodo == checkRecibirNotis) {
+        pulsarCheckAjuste(nodo);
+    } else if (nodo == btCerrarSesion) {
+        cerrarSesion();
+        pantalla.cerrarAlerta(7);
+    } else if (nodo == checkNotisSonido || nodo == checkVibracion || nodo == checkLuminoso ||
+               nodo == checkAgrupar || nodo == checkCampana || nodo == btTono) {
+        if (BDLocal::getBoolForKey(BDLocal::BD_LOCAL_RECIBIR_NOTIS)) pulsarOpcionNotificacion(nodo);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void AlertasMenu::irTerminadas() {
+    Sonidos::sonarPulsarBoton();
+    eng::Scene* escena = TablaPantallas::actual().crear(Pantalla::Terminadas);
+    // Without the new screen the menu stays usable rather than vanishing.
+    if (!escena) return;
+    if (eng::LayerColor* fondo = pantalla.fondoAlerta.get()) fondo->removeFromParentAndCleanup(true);
+    eng::Director::getInstance()->replaceScene(escena);
+}
+
+void AlertasMenu::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) {
+    nodos.insert(nodos.end(), {&btAjustes, &btAmigosEnemigos, &btEstadisticas, &btTerminadas, &btRanking,
+                               &btFacebook, &btTwitter, &btUsuario, &btJuego, &btCerrarSesion, &checkSonido,
+                               &checkOcultarChat, &checkRecibirNotis, &checkNotisSonido, &checkVibracion,
+                               &checkLuminoso, &checkAgrupar, &checkCampana, &btTono});
 }

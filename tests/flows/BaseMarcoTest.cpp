@@ -320,26 +320,23 @@ struct Menu {
     }
 };
 
+// The menus' own dialogs, opened past the recording screen's stand-ins.
 TEST(BaseMarco, ElMenuLlevaCadaFilaASuCodigo) {
     const struct {
         const char* fila;
+        void (AlertasMenu::*abrir)();
         const char* llamada;
-    } casos[] = {
-        {"btVolver", "onCancel"},  {"btAjustes", "ajustes"},        {"btAmigosEnemigos", "amigosEnemigos"},
-        {"btRanking", "rankings"}, {"btUsuario", "ajustesUsuario"}, {"btJuego", "ajustesJuego"}};
+    } casos[] = {{"btVolver", &AlertasMenu::mostrarAlertaMenuPrincipal, "onCancel"},
+                 {"btAjustes", &AlertasMenu::mostrarAlertaMenuPrincipal, "ajustes"},
+                 {"btAmigosEnemigos", &AlertasMenu::mostrarAlertaMenuPrincipal, "amigosEnemigos"},
+                 {"btRanking", &AlertasMenu::mostrarAlertaMenuPrincipal, "rankings"},
+                 {"btUsuario", &AlertasMenu::mostrarAlertaMenuPrincipalAjustes, "ajustesUsuario"},
+                 {"btJuego", &AlertasMenu::mostrarAlertaMenuPrincipalAjustes, "ajustesJuego"}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.fila);
         EscenaBase e;
-        Menu m(e);
-        auto* fila = m.boton(caso.fila, 500);
-        const std::string nombre = caso.fila;
-        if (nombre == "btVolver") e.pantalla->btVolver = fila;
-        if (nombre == "btAjustes") e.pantalla->btAjustes = fila;
-        if (nombre == "btAmigosEnemigos") e.pantalla->btAmigosEnemigos = fila;
-        if (nombre == "btRanking") e.pantalla->btRanking = fila;
-        if (nombre == "btUsuario") e.pantalla->btUsuario = fila;
-        if (nombre == "btJuego") e.pantalla->btJuego = fila;
-        m.mostrar();
+        (e.pantalla->menus().*caso.abrir)();
+        e.h.frame();
         ASSERT_TRUE(e.h.tap(caso.fila));
         e.h.advance(0.3);
         EXPECT_EQ(e.pantalla->llamadas, Llamadas{caso.llamada});
@@ -349,10 +346,8 @@ TEST(BaseMarco, ElMenuLlevaCadaFilaASuCodigo) {
 
 TEST(BaseMarco, ElMenuAbreEnlacesSinCerrarseYLleveATerminadas) {
     EscenaBase e;
-    Menu m(e);
-    e.pantalla->btFacebook = m.boton("btFacebook", 600);
-    e.pantalla->btTerminadas = m.boton("btTerminadas", 400);
-    m.mostrar();
+    e.pantalla->menus().mostrarAlertaMenuPrincipal();
+    e.h.frame();
     ASSERT_TRUE(e.h.tap("btFacebook"));
     e.h.advance(0.3);
     ASSERT_EQ(e.h.device().urlRequests().size(), 1u);

@@ -232,7 +232,7 @@ TEST_P(Textos, Avisos) {
 TEST_P(Textos, Dialogos) {
     EscenaDialogos e(GetParam());
     Alertas& p = *e.pantalla;
-    p.mostrarAlertaMenuPrincipal();
+    p.menus().mostrarAlertaMenuPrincipal();
     mirar(e.h, "menu");
     e.cerrar();
     p.mostrarAlertaMenuPrincipalAjustes();
