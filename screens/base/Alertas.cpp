@@ -126,17 +126,16 @@ void Alertas::cerrarAlerta(int codigo, float espera, bool conSonido) {
 
 std::vector<NodoDialogoBase*> Alertas::nodosDeDialogo() {
     std::vector<NodoDialogoBase*> nodos{
-        &fondoAlerta,       &panelAlerta,      &btVolver,          &listaUsuarios,       &campoChat,
-        &btVolverChat,      &btMeMolesta,
+        &fondoAlerta,      &panelAlerta,     &btVolver,         &listaUsuarios,       &campoChat,
+        &btVolverChat,     &btMeMolesta,
 
-        &btCambiarClave,    &btCambiarUsuario, &btInvitadoUsuario,
-
-        &btRankingGanadas,  &btRankingPuntos,  &btRankingPaneles,  &btRankingPorcentaje, &btBuscar,
-        &btAmigos,          &btAmigosFB,       &btAmigosVelandos,  &btBuscarOponente,    &btAleatorio,
-        &checkTiempoReal,   &checkTurnos,      &campoBuscar,       &campoNombreUsuario,  &campoClaveNueva,
-        &campoRepetirClave, &campoCorreo,      &campoClave,        &campoClaveAnterior};
+        &btRankingGanadas, &btRankingPuntos, &btRankingPaneles, &btRankingPorcentaje, &btBuscar,
+        &btAmigos,         &btAmigosFB,      &btAmigosVelandos, &btBuscarOponente,    &btAleatorio,
+        &checkTiempoReal,  &checkTurnos,     &campoBuscar,
+    };
     m_avisos.nodosDeDialogo(nodos);
     m_menus.nodosDeDialogo(nodos);
+    m_cuenta.nodosDeDialogo(nodos);
     return nodos;
 }
 
@@ -277,6 +276,9 @@ void Alertas::enviarRanking() {
 // --- what the codes lead to, unless the screen has it otherwise
 
 void Alertas::mostrarAlertaMenuPrincipalAjustes() { m_menus.mostrarAlertaMenuPrincipalAjustes(); }
+void Alertas::mostrarAlertaMenuPrincipalAjustesUsuario() {
+    m_cuenta.mostrarAlertaMenuPrincipalAjustesUsuario();
+}
 void Alertas::mostrarAlertaMenuPrincipalAjustesJuego() { m_menus.mostrarAlertaMenuPrincipalAjustesJuego(); }
 
 // --- the shared handlers
@@ -327,24 +329,13 @@ bool Alertas::tocarMenu(eng::Touch* touch, eng::Event* event) {
     if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
     if (cerrandose(nodo)) return true;
 
-    const bool sinErrorAjustes = !m_avisos.hayPopupAjustesError;
     if (nodo == btVolver) {
         eng::log("es cancelar");
         cerrarAlerta(1);
     } else if (m_menus.tocarMenu(nodo)) {
         // A row of the main or the settings menu.
-    } else if (nodo == btCambiarClave && sinErrorAjustes) {
-        Sonidos::sonarPulsarBoton();
-        Utilidades::animacionBoton(nodo);
-        mandarCambioClaveServidor();
-    } else if (nodo == btCambiarUsuario && sinErrorAjustes) {
-        Sonidos::sonarPulsarBoton();
-        Utilidades::animacionBoton(nodo);
-        mandarUsuarioServidor();
-    } else if (nodo == btInvitadoUsuario && sinErrorAjustes) {
-        Sonidos::sonarPulsarBoton();
-        Utilidades::animacionBoton(nodo);
-        mandarCambioInvitadoPorUsuarioServidor();
+    } else if (m_cuenta.tocarMenu(nodo)) {
+        // A button of the account forms.
     } else if (nodo == btRankingGanadas || nodo == btRankingPuntos || nodo == btRankingPaneles ||
                nodo == btRankingPorcentaje) {
         tipoRanking = nodo == btRankingGanadas   ? 1
@@ -354,6 +345,17 @@ bool Alertas::tocarMenu(eng::Touch* touch, eng::Event* event) {
         cerrarAlerta(17);
     }
     return true;
+}
+
+bool Alertas::reenviarOAvisar(int limite, const std::function<void()>& enviar, const char* mensaje) {
+    if (reintentos < limite) {
+        ++reintentos;
+        mostrarCargando();
+        enviar();
+        return true;
+    }
+    mostrarAlerta(mensaje, "", "");
+    return false;
 }
 
 // --- the back key
@@ -371,11 +373,4 @@ bool Alertas::reglaAtras(bool conBanner, bool puedeSalir) {
     if (conBanner) PublicidadAdmob::ponerVisibleBanner();
     cerrarAlerta(1, 0.2f, false);
     return false;
-}
-
-void Alertas::mostrarCamposAjustes(bool visibles) {
-    NodoDialogo<eng::ui::EditBox>* campos[] = {&campoNombreUsuario, &campoClaveNueva, &campoRepetirClave,
-                                               &campoCorreo,        &campoClave,      &campoClaveAnterior};
-    for (NodoDialogoBase* campo : campos)
-        if (eng::Node* n = campo->nodo()) n->setVisible(visibles);
 }

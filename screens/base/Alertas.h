@@ -18,6 +18,7 @@
 #include "eng/ui/EditBoxDelegate.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/AlertasAvisos.h"
+#include "screens/base/AlertasCuenta.h"
 #include "screens/base/AlertasMenu.h"
 #include "screens/base/NodoDialogo.h"
 #include "screens/base/PantallaBase.h"
@@ -103,19 +104,16 @@ public:
     template <class T, class M>
     bool reenviarOAvisar(int limite, const std::string& texto, T* pantalla,
                          void (M::*metodo)(eng::HttpClient*, const eng::HttpResponse*), const char* mensaje) {
-        if (reintentos < limite) {
-            ++reintentos;
-            mostrarCargando();
-            HacerPeticion::peticion(texto, pantalla, metodo);
-            return true;
-        }
-        mostrarAlerta(mensaje, "", "");
-        return false;
+        return reenviarOAvisar(
+            limite, [&] { HacerPeticion::peticion(texto, pantalla, metodo); }, mensaje);
     }
+    // The same rule around any way of sending again.
+    bool reenviarOAvisar(int limite, const std::function<void()>& enviar, const char* mensaje);
 
     // --- the dialog families
     AlertasAvisos& avisos() { return m_avisos; }
     AlertasMenu& menus() { return m_menus; }
+    AlertasCuenta& cuenta() { return m_cuenta; }
     // The alerts every screen raises.
     void mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo) {
         m_avisos.mostrarAlerta(mensaje, imagen, titulo);
@@ -149,9 +147,6 @@ public:
     virtual void buscarUsuariosNuevaPartida();
     virtual void partidaAleatoria();
     virtual void pulsarCheckTipoPartida(eng::Node* check);
-    virtual void mandarCambioClaveServidor();
-    virtual void mandarUsuarioServidor();
-    virtual void mandarCambioInvitadoPorUsuarioServidor();
 
     // --- account settings, chat, friends and enemies
     void pedirChat(float dt);
@@ -161,21 +156,16 @@ public:
     void recibirListaAmigosEnemigos(eng::HttpClient* client, const eng::HttpResponse* response);
     void mostrarUsuariosBuscadosAmigosEnemigos(eng::HttpClient* client, const eng::HttpResponse* response);
     void selectedAmigoEnemigo(eng::ui::ListView* sender, eng::ui::ListView::EventType eventType);
-    void repuestaCambioInvitadoPorUsuarioServidor(eng::HttpClient* client, const eng::HttpResponse* response);
-    void repuestaUsuarioServidor(eng::HttpClient* client, const eng::HttpResponse* response);
-    void repuestaCambioClaveServidor(eng::HttpClient* client, const eng::HttpResponse* response);
 
     NodoDialogo<eng::Sprite> filaAniadirAmigoEnemigo, btVolverBuscarAmigos;
     // Panels of the dialogs that replies come back to.
-    NodoDialogo<eng::Layer> panelBuscarAmigos, panelCuenta;
+    NodoDialogo<eng::Layer> panelBuscarAmigos;
     NodoDialogo<eng::LayerColor> capaMeMolesta;
     // The chat keeps its own resend count so that its polls never reset the
     // bound of the screen's other requests.
     int reintentosChat = 0;
     // Counts the chats opened: a reply meant for an earlier one is dropped.
     int sesionChat = 0;
-    // What the account forms sent, stored once the server accepts it.
-    std::string nombreEnviado, correoEnviado;
 
     // --- new-game dialogs, social log-in, sharing and invitations,
     // statistics and rankings, category choice
@@ -212,9 +202,6 @@ public:
     NodoDialogo<eng::Sprite> btCompartir, btInvitar, filaAniadirAmigo;
     // The social id of the log-in under way, kept in case the server's reply lacks it.
     std::string idFBLogin;
-
-    // Shows or hides the input boxes of the account settings.
-    void mostrarCamposAjustes(bool visibles);
 
     // --- state
     bool hayPopup = false;
@@ -256,15 +243,11 @@ public:
 
     NodoDialogo<eng::Sprite> btVolver;
 
-    NodoDialogo<eng::Sprite> btCambiarClave, btCambiarUsuario, btInvitadoUsuario;
     NodoDialogo<eng::Sprite> btRankingGanadas, btRankingPuntos, btRankingPaneles, btRankingPorcentaje;
 
     NodoDialogo<eng::Sprite> btBuscar, btAmigos, btAmigosFB, btAmigosVelandos, btBuscarOponente, btAleatorio,
         checkTiempoReal, checkTurnos;
     NodoDialogo<eng::ui::EditBox> campoBuscar;
-
-    NodoDialogo<eng::ui::EditBox> campoNombreUsuario, campoClaveNueva, campoRepetirClave, campoCorreo,
-        campoClave, campoClaveAnterior;
 
 protected:
     // Every node handle of the dialogs, for letting go of a closed dialog's.
@@ -284,4 +267,5 @@ private:
 
     AlertasAvisos m_avisos{*this};
     AlertasMenu m_menus{*this};
+    AlertasCuenta m_cuenta{*this};
 };

@@ -234,7 +234,7 @@ void AlertasAvisos::mostrarAlertaAjustesError(const char* mensaje) {
     if (hayPopupAjustesError) return;
     hayPopupAjustesError = true;
     // Input boxes draw above every layer: they would cover the popup.
-    pantalla.mostrarCamposAjustes(false);
+    pantalla.cuenta().mostrarCamposAjustes(false);
 
     const eng::Size tam = visible();
     auto* capa = eng::LayerColor::create(eng::Color4B(0, 0, 0, 230), tam.width, tam.height);
@@ -258,7 +258,7 @@ void AlertasAvisos::mostrarAlertaAjustesError(const char* mensaje) {
             if (eng::Node* i = interiorDebil.get()) i->removeFromParentAndCleanup(true);
             if (eng::Node* c = capaDebil.get()) c->removeFromParentAndCleanup(true);
             hayPopupAjustesError = false;
-            pantalla.mostrarCamposAjustes(true);
+            pantalla.cuenta().mostrarCamposAjustes(true);
             return true;
         }));
     pantalla.ponerListener(aceptar, listener.get());
@@ -267,7 +267,7 @@ void AlertasAvisos::mostrarAlertaAjustesError(const char* mensaje) {
 
 void AlertasAvisos::quitarHayPopupAjustesError(eng::Node*) {
     hayPopupAjustesError = false;
-    pantalla.mostrarCamposAjustes(true);
+    pantalla.cuenta().mostrarCamposAjustes(true);
 }
 
 void AlertasAvisos::mostrarAlertaConexion(const char* mensaje) {

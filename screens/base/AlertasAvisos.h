@@ -5,6 +5,7 @@
 
 #include "eng/base/Types.h"
 #include "eng/media/Sprite.h"
+#include "screens/base/FamiliaDialogos.h"
 #include "screens/base/NodoDialogo.h"
 
 namespace eng {
@@ -18,11 +19,9 @@ class Alertas;
 // The small dialogs of every screen: alerts, questions, the joker notice, the
 // rate and update prompts, the settings-error popup, the connection notice
 // and the lobby overlay. Shown in the frame of `pantalla`.
-class AlertasAvisos {
+class AlertasAvisos : public FamiliaDialogos {
 public:
-    explicit AlertasAvisos(Alertas& pantalla_) : pantalla(pantalla_) {}
-    AlertasAvisos(const AlertasAvisos&) = delete;
-    AlertasAvisos& operator=(const AlertasAvisos&) = delete;
+    explicit AlertasAvisos(Alertas& pantalla_) : FamiliaDialogos(pantalla_) {}
 
     // An alert with one accept button (close code 1); the title key defaults
     // to "atencion", and "ERROR_CONEXION" brings its own picture.
@@ -60,7 +59,6 @@ private:
     // Sprite of a sheet frame, or the file of that name; nullptr when neither exists.
     eng::Sprite* ponerImagenDePlist(eng::Node* padre, const std::string& nombre, eng::Vec2 posicion);
 
-    Alertas& pantalla;
     NodoDialogo<eng::Sprite> btConfirmar;
     NodoDialogo<eng::Sprite> btAceptarComodin;
 };

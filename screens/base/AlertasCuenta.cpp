@@ -4,7 +4,7 @@
 
 #include "core/BDLocal.h"
 #include "core/Constantes.h"
-#include "core/HacerPeticion.h"
+#include "core/Sonidos.h"
 #include "core/Usuario.h"
 #include "core/Utilidades.h"
 #include "eng/base/Log.h"
@@ -93,11 +93,11 @@ bool aceptada(Alertas& a, const eng::HttpResponse* response, bool registrar) {
 
 } // namespace
 
-void Alertas::mostrarAlertaMenuPrincipalAjustesUsuario() {
-    if (hayPopup) return;
-    listenerTocarMenuPrincipal();
-    hayPopup = true;
-    eng::Layer* panel = piezas::marco(*this, idioma("usuario"), 40, {240, 765});
+void AlertasCuenta::mostrarAlertaMenuPrincipalAjustesUsuario() {
+    if (pantalla.hayPopup) return;
+    pantalla.listenerTocarMenuPrincipal();
+    pantalla.hayPopup = true;
+    eng::Layer* panel = piezas::marco(pantalla, idioma("usuario"), 40, {240, 765});
     panelCuenta = panel;
     auto* fondo = eng::LayerColor::create(eng::Color4B(240, 240, 225, 255), 458, 580);
     fondo->setPosition(11, 115);
@@ -116,7 +116,7 @@ void Alertas::mostrarAlertaMenuPrincipalAjustesUsuario() {
         campoRepetirClave =
             caja(panel, "campoRepetirClave", idioma("repetir_pass"), {340, 485}, {220, 50}, 50, 1);
         btInvitadoUsuario = botonAceptar(panel, "btInvitadoUsuario", {340, 400}, 50);
-        ponerListener(btInvitadoUsuario, listenerMenus.get());
+        pantalla.ponerListener(btInvitadoUsuario, pantalla.listenerMenus.get());
     } else {
         etiqueta(panel, "usuario", {100, 660}, {150, 50}, 28, kAnteCaja);
         etiqueta(panel, "correo", {100, 600}, {150, 50}, 28, kAnteCaja);
@@ -137,86 +137,117 @@ void Alertas::mostrarAlertaMenuPrincipalAjustesUsuario() {
         campoRepetirClave =
             caja(panel, "campoRepetirClave", idioma("repetir_pass"), {340, 225}, {220, 50}, 50, 1);
         btCambiarClave = botonAceptar(panel, "btCambiarClave", {340, 145}, 45);
-        ponerListener(btCambiarUsuario, listenerMenus.get());
-        ponerListener(btCambiarClave, listenerMenus.get());
+        pantalla.ponerListener(btCambiarUsuario, pantalla.listenerMenus.get());
+        pantalla.ponerListener(btCambiarClave, pantalla.listenerMenus.get());
     }
-    ponerListener(btVolver, listenerMenus.get());
-    ponerFondoAlerta();
+    pantalla.ponerListener(pantalla.btVolver, pantalla.listenerMenus.get());
+    pantalla.ponerFondoAlerta();
 }
 
 // --- the three forms
 
-void Alertas::mandarCambioInvitadoPorUsuarioServidor() {
+void AlertasCuenta::mandarCambioInvitadoPorUsuarioServidor() {
     const std::string nombre = recortado(campoNombreUsuario);
     const std::string clave = recortado(campoClaveNueva);
     const std::string repetida = recortado(campoRepetirClave);
-    if (!clavesCompletas(*this, nombre, clave, repetida)) return;
-    mostrarCargando();
+    if (!clavesCompletas(pantalla, nombre, clave, repetida)) return;
+    pantalla.mostrarCargando();
     nombreEnviado = nombre;
     auto usuario = peticionCuenta(Constantes::ACCION_MODIFICAR_NOMBREUSUARIO);
     usuario->agregarTexto("nombreNuevo", nombre.c_str());
     usuario->agregarTexto("passNuevo", clave.c_str());
     usuario->agregarEntero("invitado", 1);
-    HacerPeticion::peticion(usuario->serialize(), this, &Alertas::repuestaCambioInvitadoPorUsuarioServidor);
+    pedir(usuario->serialize(), &AlertasCuenta::repuestaCambioInvitadoPorUsuarioServidor);
 }
 
-void Alertas::mandarUsuarioServidor() {
+void AlertasCuenta::mandarUsuarioServidor() {
     const std::string nombre = recortado(campoNombreUsuario);
     const std::string correo = recortado(campoCorreo);
     const std::string clave = recortado(campoClave);
     if (nombre.empty() || correo.empty() || clave.empty()) {
-        avisos().mostrarAlertaAjustesError("error_campos");
+        pantalla.avisos().mostrarAlertaAjustesError("error_campos");
         return;
     }
     if (nombre.size() <= 2) {
-        avisos().mostrarAlertaAjustesError("error_usuario_corto_largo");
+        pantalla.avisos().mostrarAlertaAjustesError("error_usuario_corto_largo");
         return;
     }
     if (!Utilidades::isValidEmailAddress(correo)) {
-        avisos().mostrarAlertaAjustesError("ERROR_LOCAL_MAIL");
+        pantalla.avisos().mostrarAlertaAjustesError("ERROR_LOCAL_MAIL");
         return;
     }
-    mostrarCargando();
+    pantalla.mostrarCargando();
     nombreEnviado = nombre;
     correoEnviado = correo;
     auto usuario = peticionCuenta(Constantes::ACCION_MODIFICAR_NOMBREUSUARIO);
     usuario->agregarTexto("nombreNuevo", nombre.c_str());
     usuario->setPass(clave.c_str());
     usuario->setMail(correo.c_str());
-    HacerPeticion::peticion(usuario->serialize(), this, &Alertas::repuestaUsuarioServidor);
+    pedir(usuario->serialize(), &AlertasCuenta::repuestaUsuarioServidor);
 }
 
-void Alertas::mandarCambioClaveServidor() {
+void AlertasCuenta::mandarCambioClaveServidor() {
     const std::string anterior = recortado(campoClaveAnterior);
     const std::string nueva = recortado(campoClaveNueva);
     const std::string repetida = recortado(campoRepetirClave);
-    if (!clavesCompletas(*this, anterior, nueva, repetida)) return;
-    mostrarCargando();
+    if (!clavesCompletas(pantalla, anterior, nueva, repetida)) return;
+    pantalla.mostrarCargando();
     // The account's own name: the name box may hold an edit not saved yet.
     auto usuario = peticionCuenta(Constantes::ACCION_MODIFICAR_CLAVE);
     usuario->setPass(anterior.c_str());
     usuario->agregarTexto("passNuevo", nueva.c_str());
-    HacerPeticion::peticion(usuario->serialize(), this, &Alertas::repuestaCambioClaveServidor);
+    pedir(usuario->serialize(), &AlertasCuenta::repuestaCambioClaveServidor);
 }
 
 // --- replies
 
-void Alertas::repuestaCambioInvitadoPorUsuarioServidor(eng::HttpClient*, const eng::HttpResponse* response) {
-    if (!aceptada(*this, response, true)) return;
+void AlertasCuenta::repuestaCambioInvitadoPorUsuarioServidor(eng::HttpClient*,
+                                                             const eng::HttpResponse* response) {
+    if (!aceptada(pantalla, response, true)) return;
     // Stored as the server now has it.
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, nombreEnviado);
     BDLocal::setFalseForKey(BDLocal::BD_LOCAL_SOY_INVITADO);
-    if (panelCuenta.get() && panelCuenta.get() == panelAlerta.get()) cerrarAlerta(1);
+    if (panelCuenta.get() && panelCuenta.get() == pantalla.panelAlerta.get()) pantalla.cerrarAlerta(1);
 }
 
-void Alertas::repuestaUsuarioServidor(eng::HttpClient*, const eng::HttpResponse* response) {
-    if (!aceptada(*this, response, false)) return;
+void AlertasCuenta::repuestaUsuarioServidor(eng::HttpClient*, const eng::HttpResponse* response) {
+    if (!aceptada(pantalla, response, false)) return;
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, nombreEnviado);
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO, correoEnviado);
-    avisos().mostrarAlertaAjustesError("MAIL_CAMBIADO");
+    pantalla.avisos().mostrarAlertaAjustesError("MAIL_CAMBIADO");
 }
 
-void Alertas::repuestaCambioClaveServidor(eng::HttpClient*, const eng::HttpResponse* response) {
-    if (!aceptada(*this, response, true)) return;
-    avisos().mostrarAlertaAjustesError("CLAVE_CAMBIADA");
+void AlertasCuenta::repuestaCambioClaveServidor(eng::HttpClient*, const eng::HttpResponse* response) {
+    if (!aceptada(pantalla, response, true)) return;
+    pantalla.avisos().mostrarAlertaAjustesError("CLAVE_CAMBIADA");
+}
+
+void AlertasCuenta::mostrarCamposAjustes(bool visibles) {
+    NodoDialogo<eng::ui::EditBox>* campos[] = {&campoNombreUsuario, &campoClaveNueva, &campoRepetirClave,
+                                               &campoCorreo,        &campoClave,      &campoClaveAnterior};
+    for (NodoDialogoBase* campo : campos)
+        if (eng::Node* n = campo->nodo()) n->setVisible(visibles);
+}
+
+// --- the buttons on the frame's menu listener
+
+bool AlertasCuenta::tocarMenu(eng::Node* nodo) {
+    void (AlertasCuenta::*mandar)() = nullptr;
+    if (nodo == btCambiarClave)
+        mandar = &AlertasCuenta::mandarCambioClaveServidor;
+    else if (nodo == btCambiarUsuario)
+        mandar = &AlertasCuenta::mandarUsuarioServidor;
+    else if (nodo == btInvitadoUsuario)
+        mandar = &AlertasCuenta::mandarCambioInvitadoPorUsuarioServidor;
+    if (!mandar || pantalla.avisos().hayPopupAjustesError) return false;
+    Sonidos::sonarPulsarBoton();
+    Utilidades::animacionBoton(nodo);
+    (this->*mandar)();
+    return true;
+}
+
+void AlertasCuenta::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) {
+    nodos.insert(nodos.end(),
+                 {&btCambiarClave, &btCambiarUsuario, &btInvitadoUsuario, &campoNombreUsuario,
+                  &campoClaveNueva, &campoRepetirClave, &campoCorreo, &campoClave, &campoClaveAnterior});
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "eng/media/Sprite.h"
+#include "screens/base/FamiliaDialogos.h"
 #include "screens/base/NodoDialogo.h"
 
 namespace eng {
@@ -13,11 +14,9 @@ class Alertas;
 // The main menu, the settings menu and the game and notification settings,
 // with what their check boxes and the logout do. Their rows are on the
 // frame's menu listener, which hands them to `tocarMenu`.
-class AlertasMenu {
+class AlertasMenu : public FamiliaDialogos {
 public:
-    explicit AlertasMenu(Alertas& pantalla_) : pantalla(pantalla_) {}
-    AlertasMenu(const AlertasMenu&) = delete;
-    AlertasMenu& operator=(const AlertasMenu&) = delete;
+    explicit AlertasMenu(Alertas& pantalla_) : FamiliaDialogos(pantalla_) {}
 
     void mostrarAlertaMenuPrincipal();
     void mostrarAlertaMenuPrincipalAjustes();
@@ -42,7 +41,6 @@ private:
     // Opens the finished games; the menu stays when that screen cannot be made.
     void irTerminadas();
 
-    Alertas& pantalla;
     // The main menu.
     NodoDialogo<eng::Sprite> btAjustes, btAmigosEnemigos, btEstadisticas, btTerminadas, btRanking, btFacebook,
         btTwitter;

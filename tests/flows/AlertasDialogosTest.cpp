@@ -217,17 +217,14 @@ TEST(AlertasDialogos, AceptarLaActualizacionAbreLaTiendaYNoPidePuntuar) {
 
 TEST(AlertasDialogos, ElErrorDeAjustesVaSobreElDialogoYEsUnoALaVez) {
     EscenaBase e;
-    // The account dialog below, with two of its boxes.
-    e.pantalla->mostrarAlertaConfirmacion("cuenta", "", "");
-    auto* nombre = eng::ui::EditBox::create({300, 50}, "campo_input.jpg");
-    auto* clave = eng::ui::EditBox::create({300, 50}, "campo_input.jpg");
-    nombre->setPosition(240, 600);
-    clave->setPosition(240, 520);
-    e.pantalla->panelAlerta->addChild(nombre);
-    e.pantalla->panelAlerta->addChild(clave);
-    e.pantalla->campoNombreUsuario = nombre;
-    e.pantalla->campoClave = clave;
+    // The account dialog below, with its boxes.
+    BDLocal::setFalseForKey(BDLocal::BD_LOCAL_SOY_INVITADO);
+    e.pantalla->cuenta().mostrarAlertaMenuPrincipalAjustesUsuario();
     e.h.frame();
+    eng::Node* nombre = e.nodo("campoNombreUsuario");
+    eng::Node* clave = e.nodo("campoClave");
+    ASSERT_NE(nombre, nullptr);
+    ASSERT_NE(clave, nullptr);
 
     e.pantalla->avisos().mostrarAlertaAjustesError("ERROR_LOCAL_MAIL");
     e.pantalla->avisos().mostrarAlertaAjustesError("error_campos");
@@ -252,15 +249,13 @@ TEST(AlertasDialogos, ElErrorDeAjustesVaSobreElDialogoYEsUnoALaVez) {
 
 TEST(AlertasDialogos, ElErrorDeAjustesNoTocaCamposDeUnDialogoCerrado) {
     EscenaBase e;
-    e.pantalla->mostrarAlerta("cuenta", "", "");
-    auto* correo = eng::ui::EditBox::create({300, 50}, "campo_input.jpg");
-    ASSERT_NE(correo, nullptr);
-    e.pantalla->campoCorreo = correo;
-    e.pantalla->panelAlerta.get()->addChild(correo);
+    BDLocal::setFalseForKey(BDLocal::BD_LOCAL_SOY_INVITADO);
+    e.pantalla->cuenta().mostrarAlertaMenuPrincipalAjustesUsuario();
     e.h.frame();
+    ASSERT_NE(e.nodo("campoCorreo"), nullptr);
     ASSERT_TRUE(e.h.tap("btVolver"));
     e.h.advance(0.3);
-    EXPECT_EQ(e.pantalla->campoCorreo.get(), nullptr);
+    EXPECT_EQ(e.nodo("campoCorreo"), nullptr);
     // A late category reply reports through the popup with no account dialog.
     e.pantalla->avisos().mostrarAlertaAjustesError("error_campos");
     e.h.frame();

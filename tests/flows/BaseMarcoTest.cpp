@@ -376,10 +376,11 @@ TEST(BaseMarco, LasFilasDelRankingEligenElTipo) {
 
 TEST(BaseMarco, LosBotonesDeCuentaCallanConElErrorDeAjustesDelante) {
     EscenaBase e;
-    Menu m(e);
-    auto* cambiar = m.boton("btCambiarClave", 300);
-    e.pantalla->btCambiarClave = cambiar;
-    m.mostrar();
+    BDLocal::setFalseForKey(BDLocal::BD_LOCAL_SOY_INVITADO);
+    e.pantalla->cuenta().mostrarAlertaMenuPrincipalAjustesUsuario();
+    e.h.frame();
+    eng::Node* cambiar = e.nodo("btCambiarClave");
+    ASSERT_NE(cambiar, nullptr);
     e.pantalla->avisos().hayPopupAjustesError = true;
     ASSERT_TRUE(e.h.tap("btCambiarClave"));
     e.h.advance(0.2);

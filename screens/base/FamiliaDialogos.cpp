@@ -1,0 +1,9 @@
+#include "screens/base/FamiliaDialogos.h"
+
+#include "screens/base/Alertas.h"
+
+eng::WeakRef<eng::Ref> FamiliaDialogos::destino() const { return eng::WeakRef<eng::Ref>(&pantalla); }
+
+bool FamiliaDialogos::reenviar(int limite, const std::function<void()>& enviar, const char* mensaje) {
+    return pantalla.reenviarOAvisar(limite, enviar, mensaje);
+}
