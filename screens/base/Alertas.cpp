@@ -39,8 +39,6 @@ Alertas::~Alertas() {
     if (esperandoFB) Constantes::LOGANDO_FB = false;
 }
 
-// editBoxReturn is the chat's (AlertasChat.cpp).
-
 // --- loading indicator
 
 void Alertas::mostrarCargando() {
@@ -126,8 +124,7 @@ void Alertas::cerrarAlerta(int codigo, float espera, bool conSonido) {
 
 std::vector<NodoDialogoBase*> Alertas::nodosDeDialogo() {
     std::vector<NodoDialogoBase*> nodos{
-        &fondoAlerta,      &panelAlerta,     &btVolver,         &listaUsuarios,       &campoChat,
-        &btVolverChat,     &btMeMolesta,
+        &fondoAlerta,      &panelAlerta,     &btVolver,         &listaUsuarios,
 
         &btRankingGanadas, &btRankingPuntos, &btRankingPaneles, &btRankingPorcentaje, &btBuscar,
         &btAmigos,         &btAmigosFB,      &btAmigosVelandos, &btBuscarOponente,    &btAleatorio,
@@ -136,6 +133,7 @@ std::vector<NodoDialogoBase*> Alertas::nodosDeDialogo() {
     m_avisos.nodosDeDialogo(nodos);
     m_menus.nodosDeDialogo(nodos);
     m_cuenta.nodosDeDialogo(nodos);
+    m_chat.nodosDeDialogo(nodos);
     return nodos;
 }
 
@@ -276,6 +274,7 @@ void Alertas::enviarRanking() {
 // --- what the codes lead to, unless the screen has it otherwise
 
 void Alertas::mostrarAlertaMenuPrincipalAjustes() { m_menus.mostrarAlertaMenuPrincipalAjustes(); }
+void Alertas::mostrarChat(int idAmigo) { m_chat.mostrarChat(idAmigo); }
 void Alertas::mostrarAlertaMenuPrincipalAjustesUsuario() {
     m_cuenta.mostrarAlertaMenuPrincipalAjustesUsuario();
 }
@@ -285,7 +284,7 @@ void Alertas::mostrarAlertaMenuPrincipalAjustesJuego() { m_menus.mostrarAlertaMe
 
 bool Alertas::tocarBoton(eng::Touch* touch, eng::Event* event) {
     eng::log("hayPopup %s hayCargando %s", siNo(hayPopup), siNo(hayCargando));
-    if (hayCargando || hayPopupMeMolesta) return false;
+    if (hayCargando || m_chat.hayPopupMeMolesta) return false;
     eng::Node* nodo = event->getCurrentTarget();
     if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
     // A dialog on its way out takes no further action.
@@ -293,13 +292,8 @@ bool Alertas::tocarBoton(eng::Touch* touch, eng::Event* event) {
 
     if (nodo == btVolver) {
         cerrarAlerta(1);
-    } else if (nodo == btVolverChat && chatAbierto) {
-        salirChat();
-        cerrarAlerta(1);
-        PublicidadAdmob::ponerVisibleBanner();
-    } else if (nodo == btMeMolesta && nodo->isVisible()) {
-        Sonidos::sonarPulsarBoton();
-        mostrarAlertaMeMolesta();
+    } else if (m_chat.tocarBoton(nodo)) {
+        // The chat's back or report button.
     } else if (m_avisos.tocarBoton(nodo)) {
         // An alert's own button.
     } else if (nodo == btBuscar) {

@@ -15,9 +15,9 @@
 #include "eng/net/HttpResponse.h"
 #include "eng/scene/Layer.h"
 #include "eng/ui/EditBox.h"
-#include "eng/ui/EditBoxDelegate.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/AlertasAvisos.h"
+#include "screens/base/AlertasChat.h"
 #include "screens/base/AlertasCuenta.h"
 #include "screens/base/AlertasMenu.h"
 #include "screens/base/NodoDialogo.h"
@@ -36,7 +36,7 @@ class Partidas;
 // loading indicator can cover the screen besides. Dialog buttons close their
 // dialog after 0.2 s with a close code, which `ocultarAlerta` turns into a
 // call of the screen's callbacks or into the next dialog.
-class Alertas : public PantallaBase, public eng::ui::EditBoxDelegate {
+class Alertas : public PantallaBase {
 public:
     static constexpr int TAG_LOBBY = 333;
     // Z of dialogs, the loading indicator and the popups over the screen.
@@ -56,7 +56,6 @@ public:
     ~Alertas() override;
 
     // --- the screen's callbacks
-    void editBoxReturn(eng::ui::EditBox* box) override;
     virtual void onCancel() = 0;        // close code 1
     virtual void onCancelPartidaTR() {} // the lobby's cancel button
     virtual void onConfirmar() = 0;     // close code 6
@@ -114,6 +113,7 @@ public:
     AlertasAvisos& avisos() { return m_avisos; }
     AlertasMenu& menus() { return m_menus; }
     AlertasCuenta& cuenta() { return m_cuenta; }
+    AlertasChat& chat() { return m_chat; }
     // The alerts every screen raises.
     void mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo) {
         m_avisos.mostrarAlerta(mensaje, imagen, titulo);
@@ -142,17 +142,11 @@ public:
                                                    const eng::HttpResponse* response);
     virtual void recibirRanking(eng::HttpClient* client, const eng::HttpResponse* response);
     // Buttons of the chat, the new-game and the settings dialogs.
-    virtual void salirChat();
-    virtual void mostrarAlertaMeMolesta();
     virtual void buscarUsuariosNuevaPartida();
     virtual void partidaAleatoria();
     virtual void pulsarCheckTipoPartida(eng::Node* check);
 
     // --- account settings, chat, friends and enemies
-    void pedirChat(float dt);
-    void recibirChat(eng::HttpClient* client, const eng::HttpResponse* response);
-    void ponerChatEnLista(bool mio, const char* texto, const char* idChat, const char* jugador);
-    void guardarChat(const std::string& texto);
     void recibirListaAmigosEnemigos(eng::HttpClient* client, const eng::HttpResponse* response);
     void mostrarUsuariosBuscadosAmigosEnemigos(eng::HttpClient* client, const eng::HttpResponse* response);
     void selectedAmigoEnemigo(eng::ui::ListView* sender, eng::ui::ListView::EventType eventType);
@@ -160,12 +154,6 @@ public:
     NodoDialogo<eng::Sprite> filaAniadirAmigoEnemigo, btVolverBuscarAmigos;
     // Panels of the dialogs that replies come back to.
     NodoDialogo<eng::Layer> panelBuscarAmigos;
-    NodoDialogo<eng::LayerColor> capaMeMolesta;
-    // The chat keeps its own resend count so that its polls never reset the
-    // bound of the screen's other requests.
-    int reintentosChat = 0;
-    // Counts the chats opened: a reply meant for an earlier one is dropped.
-    int sesionChat = 0;
 
     // --- new-game dialogs, social log-in, sharing and invitations,
     // statistics and rankings, category choice
@@ -207,7 +195,6 @@ public:
     bool hayPopup = false;
     bool hayLobby = false;
     bool hayCargando = false;
-    bool hayPopupMeMolesta = false;
     bool abrirAmigosFBTrasLogin = false;
     // Set while this screen's social log-in waits for the Java side, so that
     // leaving the screen meanwhile does not leave the log-in flag up for good.
@@ -225,14 +212,6 @@ public:
     std::vector<eng::RefPtr<eng::Node>> botonesEliminar;
     std::vector<eng::RefPtr<eng::Node>> botonesChat;
     std::vector<eng::RefPtr<eng::Node>> botonesEstadis;
-
-    NodoDialogo<eng::ui::EditBox> campoChat;
-    eng::RefPtr<eng::ui::ListView> listaChat;
-    int altoChat = 0;
-    bool chatAbierto = false;
-    bool listaChatActiva = false;
-    NodoDialogo<eng::Sprite> btVolverChat;
-    NodoDialogo<eng::Sprite> btMeMolesta;
 
     int tipoRanking = 0;
     int tipoPartidaAleatoria = 1;
@@ -268,4 +247,5 @@ private:
     AlertasAvisos m_avisos{*this};
     AlertasMenu m_menus{*this};
     AlertasCuenta m_cuenta{*this};
+    AlertasChat m_chat{*this};
 };

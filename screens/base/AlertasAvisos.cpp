@@ -123,7 +123,7 @@ void AlertasAvisos::mostrarAlertaComodin(const char* mensaje, const char* imagen
 bool AlertasAvisos::tocarComodin(eng::Touch* touch, eng::Event* event) {
     eng::log("listener hayPopup %s hayCargando %s", pantalla.hayPopup ? "SI" : "NO",
              pantalla.hayCargando ? "SI" : "NO");
-    if (pantalla.hayCargando || pantalla.hayPopupMeMolesta) return false;
+    if (pantalla.hayCargando || pantalla.chat().hayPopupMeMolesta) return false;
     eng::Node* nodo = tocado(touch, event);
     if (!nodo) return false;
     if (!Alertas::cerrandose(nodo) && nodo == btAceptarComodin) pantalla.cerrarAlerta(22);
@@ -343,7 +343,7 @@ void AlertasAvisos::mostrarAlertaLobby(std::string nombre, std::string idFB) {
                                                                                              eng::Event* e) {
         eng::log("listenerLobby hayPopup %s hayCargando %s", pantalla.hayPopup ? "SI" : "NO",
                  pantalla.hayCargando ? "SI" : "NO");
-        if (pantalla.hayCargando || pantalla.hayPopupMeMolesta) return false;
+        if (pantalla.hayCargando || pantalla.chat().hayPopupMeMolesta) return false;
         eng::Node* nodo = tocado(t, e);
         eng::Node* capaLobby = capaDebil.get();
         if (!nodo || !capaLobby) return false;

@@ -33,38 +33,33 @@ namespace {
 constexpr const char* CHAT_LOCAL_DATOS = "CHAT_LOCAL_DATOS";
 constexpr const char* PEDIR_CHAT = "pedirChat";
 
-void respuestaChat(Alertas& a, const eng::HttpResponse* response, int sesion, bool llevaComentario);
-
-// Sends a chat request whose reply is read for the chat of session `sesion`.
-// `llevaComentario`: the body is a comment, whose stored copy goes once the
-// server has taken it.
-void enviarChat(Alertas& a, const std::string& cuerpo, bool llevaComentario) {
-    const int sesion = a.sesionChat;
-    eng::WeakRef<Alertas> debil(&a);
-    HacerPeticion::peticion(cuerpo, eng::WeakRef<eng::Ref>(&a),
-                            [debil, sesion, llevaComentario](eng::HttpClient*, const eng::HttpResponse* r) {
-                                if (Alertas* p = debil.get()) respuestaChat(*p, r, sesion, llevaComentario);
-                            });
-}
-
 std::string textoDe(const ComentarioChat& c, const char* miembro) {
     return ReglasLectura::texto(ReglasLectura::miembro(c.getDocument(), miembro));
 }
 
-void respuestaChat(Alertas& a, const eng::HttpResponse* response, int sesion, bool llevaComentario) {
-    a.ocultarCargando();
+} // namespace
+
+void AlertasChat::enviarChat(const std::string& cuerpo, bool llevaComentario) {
+    const int sesion = sesionChat;
+    pedir(cuerpo, [this, sesion, llevaComentario](eng::HttpClient*, const eng::HttpResponse* r) {
+        respuestaChat(r, sesion, llevaComentario);
+    });
+}
+
+void AlertasChat::respuestaChat(const eng::HttpResponse* response, int sesion, bool llevaComentario) {
+    pantalla.ocultarCargando();
     // The chat was left, or this reply belongs to a conversation shown before.
-    if (!a.listaChatActiva || sesion != a.sesionChat) return;
+    if (!listaChatActiva || sesion != sesionChat) return;
     auto registro = eng::RefPtr<ComentarioChat>::adopt(new ComentarioChat());
     try {
         if (!Utilidades::recibirDatos(response, registro.get(), true)) return;
     } catch (const char*) {
         const std::string guardado = BDLocal::getStringForKey(CHAT_LOCAL_DATOS);
-        if (a.reintentosChat <= 20 && !guardado.empty()) {
-            ++a.reintentosChat;
-            enviarChat(a, guardado, true);
+        if (reintentosChat <= 20 && !guardado.empty()) {
+            ++reintentosChat;
+            enviarChat(guardado, true);
         } else {
-            a.reintentosChat = 0;
+            reintentosChat = 0;
             BDLocal::setStringForKey(CHAT_LOCAL_DATOS, "");
         }
         return;
@@ -77,8 +72,8 @@ void respuestaChat(Alertas& a, const eng::HttpResponse* response, int sesion, bo
         eng::RefPtr<ComentarioChat> entrada = registro->getListaComentarios(i);
         const std::string idChat = textoDe(*entrada, "idChat");
         bool yaMostrado = false;
-        if (a.listaChat) {
-            for (eng::Node* fila : a.listaChat->getItems()) {
+        if (listaChat) {
+            for (eng::Node* fila : listaChat->getItems()) {
                 const std::string* id = fila->getUserData<std::string>();
                 if (id && *id == idChat) {
                     yaMostrado = true;
@@ -88,24 +83,22 @@ void respuestaChat(Alertas& a, const eng::HttpResponse* response, int sesion, bo
         }
         if (yaMostrado) continue;
         const bool mio = entrada->getIdUsuario() == yo;
-        a.ponerChatEnLista(mio, textoDe(*entrada, "texto").c_str(), idChat.c_str(), "");
+        ponerChatEnLista(mio, textoDe(*entrada, "texto").c_str(), idChat.c_str(), "");
     }
 }
 
-} // namespace
-
-void Alertas::mostrarChat(int idAmigo) {
-    if (hayPopup) return;
+void AlertasChat::mostrarChat(int idAmigo) {
+    if (pantalla.hayPopup) return;
     BDLocal::setStringForKey(CHAT_LOCAL_DATOS, "");
     PublicidadAdmob::quitarPublicidadBanner();
-    listenerTocarBt();
-    hayPopup = true;
+    pantalla.listenerTocarBt();
+    pantalla.hayPopup = true;
     chatAbierto = true;
     const int sesion = ++sesionChat;
     reintentosChat = 0;
 
-    crearFondoAlerta(220);
-    eng::Layer* panel = panelAlerta;
+    pantalla.crearFondoAlerta(220);
+    eng::Layer* panel = pantalla.panelAlerta;
     imagen(panel, "fondo.jpg", {240, 400});
     imagen(panel, "cabecera.jpg", {240, 762});
     piezas::texto(panel, idioma("Chat"), 36, {240, 760});
@@ -121,7 +114,7 @@ void Alertas::mostrarChat(int idAmigo) {
     }
     campoChat = campo;
 
-    idUsuarioElegido = idAmigo;
+    pantalla.idUsuarioElegido = idAmigo;
     listaChatActiva = true;
     eng::ui::ListView* lista = eng::ui::ListView::create();
     lista->setName("listaChat");
@@ -132,37 +125,36 @@ void Alertas::mostrarChat(int idAmigo) {
     altoChat = 0;
 
     pedirChat(0.f);
-    schedule([this](float dt) { pedirChat(dt); }, 5.0f, PEDIR_CHAT);
+    pantalla.schedule([this](float dt) { pedirChat(dt); }, 5.0f, PEDIR_CHAT);
 
     // However the dialog goes (its back button, the back key, another close),
     // the chat is left with it: no polls for a conversation no one sees.
-    eng::WeakRef<Alertas> debil(this);
-    piezas::AlLimpiar::poner(fondoAlerta.get(), [debil, sesion] {
-        Alertas* a = debil.get();
-        if (a && a->sesionChat == sesion && a->chatAbierto) a->salirChat();
+    eng::WeakRef<Alertas> debil(&pantalla);
+    piezas::AlLimpiar::poner(pantalla.fondoAlerta.get(), [this, debil, sesion] {
+        if (debil.get() && sesionChat == sesion && chatAbierto) salirChat();
     });
 
-    ponerListener(btVolverChat, listenerBotones.get());
-    ponerListener(btMeMolesta, listenerBotones.get());
-    ponerFondoAlerta();
-    mostrarCargando();
+    pantalla.ponerListener(btVolverChat, pantalla.listenerBotones.get());
+    pantalla.ponerListener(btMeMolesta, pantalla.listenerBotones.get());
+    pantalla.ponerFondoAlerta();
+    pantalla.mostrarCargando();
 }
 
-void Alertas::pedirChat(float) {
+void AlertasChat::pedirChat(float) {
     if (!chatAbierto) return;
     auto chat = eng::RefPtr<ComentarioChat>::adopt(new ComentarioChat());
     chat->setIdUsuario(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
-    chat->agregarEntero("idAmigo", idUsuarioElegido);
+    chat->agregarEntero("idAmigo", pantalla.idUsuarioElegido);
     chat->setAccion(Constantes::ACCION_MOSTRAR_CHAT_NUEVO);
     reintentosChat = 0;
-    enviarChat(*this, chat->serialize(), false);
+    enviarChat(chat->serialize(), false);
 }
 
-void Alertas::recibirChat(eng::HttpClient*, const eng::HttpResponse* response) {
-    respuestaChat(*this, response, sesionChat, false);
+void AlertasChat::recibirChat(eng::HttpClient*, const eng::HttpResponse* response) {
+    respuestaChat(response, sesionChat, false);
 }
 
-void Alertas::ponerChatEnLista(bool mio, const char* texto, const char* idChat, const char* jugador) {
+void AlertasChat::ponerChatEnLista(bool mio, const char* texto, const char* idChat, const char* jugador) {
     if (!listaChat) return;
     std::string mostrado = texto ? texto : "";
     if (!mio && jugador && *jugador) mostrado = std::string(jugador) + ": " + mostrado;
@@ -207,11 +199,11 @@ void Alertas::ponerChatEnLista(bool mio, const char* texto, const char* idChat, 
     listaChat->setInnerContainerSize({480, static_cast<float>(altoChat)});
 }
 
-void Alertas::editBoxReturn(eng::ui::EditBox* box) {
+void AlertasChat::editBoxReturn(eng::ui::EditBox* box) {
     if (box && box == campoChat.get()) guardarChat(box->getText());
 }
 
-void Alertas::guardarChat(const std::string& texto) {
+void AlertasChat::guardarChat(const std::string& texto) {
     std::string comentario = texto;
     Utilidades::trim(comentario);
     if (comentario.empty()) return;
@@ -219,23 +211,23 @@ void Alertas::guardarChat(const std::string& texto) {
     chat->setIdUsuario(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
     chat->agregarTexto("texto", comentario.c_str());
     chat->agregarEntero("esMio", 1);
-    chat->agregarEntero("idAmigo", idUsuarioElegido);
+    chat->agregarEntero("idAmigo", pantalla.idUsuarioElegido);
     chat->setAccion(Constantes::ACCION_GUARDAR_CHAT_NUEVO);
     const std::string cuerpo = chat->serialize();
     BDLocal::setStringForKey(CHAT_LOCAL_DATOS, cuerpo);
     reintentosChat = 0;
-    enviarChat(*this, cuerpo, true);
+    enviarChat(cuerpo, true);
     if (eng::ui::EditBox* campo = campoChat.get()) campo->setText("");
 }
 
-void Alertas::salirChat() {
+void AlertasChat::salirChat() {
     chatAbierto = false;
-    unschedule(PEDIR_CHAT);
+    pantalla.unschedule(PEDIR_CHAT);
     listaChat = nullptr;
     listaChatActiva = false;
 }
 
-void Alertas::mostrarAlertaMeMolesta() {
+void AlertasChat::mostrarAlertaMeMolesta() {
     if (hayPopupMeMolesta) return;
     hayPopupMeMolesta = true;
     // Input boxes draw above every layer: it would cover the popup.
@@ -273,13 +265,33 @@ void Alertas::mostrarAlertaMeMolesta() {
             if (denunciar) {
                 auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
                 usuario->setIdUsuario(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
-                usuario->agregarEntero("idJugador2", idUsuarioElegido);
+                usuario->agregarEntero("idJugador2", pantalla.idUsuarioElegido);
                 usuario->setAccion(Constantes::ACCION_ME_MOLESTA);
                 HacerPeticion::peticion(usuario->serialize());
             }
             return true;
         }));
-    ponerListener(aceptar, listener.get());
-    ponerListener(cancelar, listener.get());
-    addChild(capa, Z_ALERTA);
+    pantalla.ponerListener(aceptar, listener.get());
+    pantalla.ponerListener(cancelar, listener.get());
+    pantalla.addChild(capa, Alertas::Z_ALERTA);
+}
+
+// --- the buttons on the frame's shared listener
+
+bool AlertasChat::tocarBoton(eng::Node* nodo) {
+    if (nodo == btVolverChat && chatAbierto) {
+        salirChat();
+        pantalla.cerrarAlerta(1);
+        PublicidadAdmob::ponerVisibleBanner();
+    } else if (nodo == btMeMolesta && nodo->isVisible()) {
+        Sonidos::sonarPulsarBoton();
+        mostrarAlertaMeMolesta();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void AlertasChat::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) {
+    nodos.insert(nodos.end(), {&campoChat, &btVolverChat, &btMeMolesta});
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/HacerPeticion.h"
 
@@ -25,6 +26,10 @@ protected:
     // screen is gone by then (the family goes with it).
     template <class F> void pedir(const std::string& texto, Respuesta<F> metodo) {
         HacerPeticion::peticion(texto, destino(), enlazar(metodo));
+    }
+    // The same with a reply function of the family's own.
+    void pedir(const std::string& texto, HacerPeticion::MetodoRespuesta respuesta) {
+        HacerPeticion::peticion(texto, destino(), std::move(respuesta));
     }
     // The same, to the sibling product's endpoint.
     template <class F> void pedirQuenbrix(const std::string& texto, Respuesta<F> metodo) {

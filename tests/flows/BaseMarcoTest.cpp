@@ -286,12 +286,12 @@ TEST(BaseMarco, UnDialogoAbiertoDuranteLaEsperaNoSeCierraEnLugarDelOtro) {
 TEST(BaseMarco, ElManejadorCompartidoCallaMientrasSeDenuncia) {
     EscenaBase e;
     e.pantalla->mostrarAlerta("mensaje", "", "");
-    e.pantalla->hayPopupMeMolesta = true;
+    e.pantalla->chat().hayPopupMeMolesta = true;
     e.h.frame();
     ASSERT_TRUE(e.h.tap("btVolver"));
     e.h.advance(0.3);
     EXPECT_TRUE(e.pantalla->llamadas.empty());
-    e.pantalla->hayPopupMeMolesta = false;
+    e.pantalla->chat().hayPopupMeMolesta = false;
     ASSERT_TRUE(e.h.tap("btVolver"));
     e.h.advance(0.3);
     EXPECT_EQ(e.pantalla->llamadas, Llamadas{"onCancel"});

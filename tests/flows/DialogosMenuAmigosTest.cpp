@@ -156,7 +156,7 @@ TEST(DialogosMenuAmigos, ChatYEstadisticasVanConElUsuarioDeLaFila) {
     EscenaDialogos f;
     abrirLista(f, 0, kAmigos);
     ASSERT_TRUE(f.tocarYEsperar("btChat"));
-    EXPECT_TRUE(f.pantalla->chatAbierto);
+    EXPECT_TRUE(f.pantalla->chat().chatAbierto);
     EXPECT_EQ(f.pantalla->idUsuarioElegido, 5);
     ASSERT_NE(f.pendiente("mostrar_chat_nuevo"), nullptr);
 }

@@ -50,7 +50,7 @@ struct EscenaChat : EscenaDialogos {
 
 TEST(DialogosMenuChat, AbrirPideLaConversacionYSigueCadaCincoSegundos) {
     EscenaChat e;
-    EXPECT_TRUE(e.pantalla->chatAbierto);
+    EXPECT_TRUE(e.pantalla->chat().chatAbierto);
     EXPECT_TRUE(e.pantalla->hayCargando);
     EXPECT_EQ(e.h.javaSide().count("quitarPublicidad"), 1u);
     ASSERT_EQ(e.cuerpos(kPoll).size(), 1u);
@@ -88,13 +88,13 @@ TEST(DialogosMenuChat, LaBurbujaVaPorElLargoYLaListaCrece) {
         SCOPED_TRACE(caso.largo);
         EscenaChat e;
         const std::string texto(caso.largo, 'a');
-        e.pantalla->ponerChatEnLista(true, texto.c_str(), "1", "");
+        e.pantalla->chat().ponerChatEnLista(true, texto.c_str(), "1", "");
         auto* burbuja = dynamic_cast<eng::ui::Button*>(e.lista()->getItem(0));
         ASSERT_NE(burbuja, nullptr);
         EXPECT_EQ(burbuja->getNormalImage(), caso.imagen);
-        EXPECT_EQ(e.pantalla->altoChat, 800);
-        e.pantalla->ponerChatEnLista(false, texto.c_str(), "2", "");
-        EXPECT_EQ(e.pantalla->altoChat, 800 + caso.alto);
+        EXPECT_EQ(e.pantalla->chat().altoChat, 800);
+        e.pantalla->chat().ponerChatEnLista(false, texto.c_str(), "2", "");
+        EXPECT_EQ(e.pantalla->chat().altoChat, 800 + caso.alto);
         EXPECT_EQ(e.lista()->getInnerContainerSize().height, static_cast<float>(800 + caso.alto));
         EXPECT_EQ(dynamic_cast<eng::ui::Button*>(e.lista()->getItem(1))->getNormalImage(),
                   std::string(caso.imagen).replace(5, 3, "otro"));
@@ -103,8 +103,8 @@ TEST(DialogosMenuChat, LaBurbujaVaPorElLargoYLaListaCrece) {
 
 TEST(DialogosMenuChat, OtroJugadorConNombreLoLlevaDelante) {
     EscenaChat e;
-    e.pantalla->ponerChatEnLista(false, "hola", "1", "pepe");
-    e.pantalla->ponerChatEnLista(true, "adios", "2", "pepe");
+    e.pantalla->chat().ponerChatEnLista(false, "hola", "1", "pepe");
+    e.pantalla->chat().ponerChatEnLista(true, "adios", "2", "pepe");
     EXPECT_EQ(e.filas(), (std::vector<std::string>{"pepe: hola", "adios"}));
 }
 
@@ -136,7 +136,7 @@ TEST(DialogosMenuChat, UnComentarioSeEnviaRecortadoYSuCopiaSeVaAlAceptarse) {
 TEST(DialogosMenuChat, UnComentarioVacioNoSeEnvia) {
     EscenaChat e;
     e.escribir("   ");
-    e.pantalla->guardarChat("");
+    e.pantalla->chat().guardarChat("");
     e.h.frame();
     EXPECT_TRUE(e.cuerpos(kEnvio).empty());
 }
@@ -176,7 +176,7 @@ TEST(DialogosMenuChat, ElReturnDeOtraCajaNoEnviaNada) {
     EscenaChat e;
     auto* otra = eng::ui::EditBox::create({100, 40}, "campo_input.jpg");
     otra->setText("no soy el chat");
-    e.pantalla->editBoxReturn(otra);
+    e.pantalla->chat().editBoxReturn(otra);
     e.h.frame();
     EXPECT_TRUE(e.cuerpos(kEnvio).empty());
 }
@@ -185,8 +185,8 @@ TEST(DialogosMenuChat, SalirPorSuBotonParaLasEncuestas) {
     EscenaChat e;
     ASSERT_TRUE(e.responder(kPoll, respuesta({})));
     ASSERT_TRUE(e.h.tap("btVolverChat"));
-    EXPECT_FALSE(e.pantalla->chatAbierto);
-    EXPECT_FALSE(e.pantalla->listaChatActiva);
+    EXPECT_FALSE(e.pantalla->chat().chatAbierto);
+    EXPECT_FALSE(e.pantalla->chat().listaChatActiva);
     e.h.advance(0.3);
     EXPECT_FALSE(e.hayDialogo());
     EXPECT_EQ(e.pantalla->llamadas, Llamadas{"onCancel"});
@@ -202,7 +202,7 @@ TEST(DialogosMenuChat, CerrarConLaTeclaAtrasTambienDejaElChat) {
     e.h.advance(0.3);
     EXPECT_FALSE(e.hayDialogo());
     EXPECT_EQ(e.pantalla->llamadas, Llamadas{"onCancel"});
-    EXPECT_FALSE(e.pantalla->chatAbierto);
+    EXPECT_FALSE(e.pantalla->chat().chatAbierto);
     EXPECT_FALSE(e.pantalla->isScheduled("pedirChat"));
     e.h.advance(10.0);
     EXPECT_EQ(e.cuerpos(kPoll).size(), 1u);
@@ -235,15 +235,15 @@ TEST(DialogosMenuChat, LaDenunciaTapaElChatYSeEnviaAlAceptar) {
         EscenaChat e;
         ASSERT_TRUE(e.responder(kPoll, respuesta({})));
         ASSERT_TRUE(e.h.tap("btMeMolesta"));
-        EXPECT_TRUE(e.pantalla->hayPopupMeMolesta);
+        EXPECT_TRUE(e.pantalla->chat().hayPopupMeMolesta);
         EXPECT_FALSE(e.nodo("campoChat")->isVisible());
         // The chat's own buttons wait while the popup is up.
         ASSERT_TRUE(e.h.tap("btVolverChat"));
         e.h.advance(0.3);
-        EXPECT_TRUE(e.pantalla->chatAbierto);
+        EXPECT_TRUE(e.pantalla->chat().chatAbierto);
 
         ASSERT_TRUE(e.h.tap(caso.boton));
-        EXPECT_FALSE(e.pantalla->hayPopupMeMolesta);
+        EXPECT_FALSE(e.pantalla->chat().hayPopupMeMolesta);
         EXPECT_EQ(e.nodo("capaMeMolesta"), nullptr);
         EXPECT_TRUE(e.nodo("campoChat")->isVisible());
         const auto denuncias = e.cuerpos("me_molesta");

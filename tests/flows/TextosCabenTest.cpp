@@ -374,7 +374,7 @@ TEST_P(Textos, Chat) {
     mirar(e.h, "chat");
     for (int i = 0; i < 4; ++i) e.h.drag({240, 600}, {240, 200});
     mirar(e.h, "chat_abajo");
-    e.pantalla->mostrarAlertaMeMolesta();
+    e.pantalla->chat().mostrarAlertaMeMolesta();
     mirar(e.h, "chat_molesta");
 }
 
