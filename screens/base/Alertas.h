@@ -17,6 +17,7 @@
 #include "eng/ui/EditBox.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/AlertasAvisos.h"
+#include "screens/base/AlertasCategoria.h"
 #include "screens/base/AlertasChat.h"
 #include "screens/base/AlertasCuenta.h"
 #include "screens/base/AlertasMenu.h"
@@ -114,6 +115,7 @@ public:
     AlertasMenu& menus() { return m_menus; }
     AlertasCuenta& cuenta() { return m_cuenta; }
     AlertasChat& chat() { return m_chat; }
+    AlertasCategoria& categoria() { return m_categoria; }
     // The alerts every screen raises.
     void mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo) {
         m_avisos.mostrarAlerta(mensaje, imagen, titulo);
@@ -183,9 +185,6 @@ public:
     void mostrarAlertaInvitarAmigos();
     void recibirListaAmigosInvitables(eng::Ref* nodo, const eng::Value& valor);
     void peticionMandada(eng::Ref* nodo, const eng::Value& valor);
-    void escogerCategoriaPanel(int rondaElegida);
-    void selectedCatPanel(eng::ui::ListView* lista, eng::ui::ListView::EventType evento, int rondaElegida);
-    void repuestaEscogerCategoriaPanel(eng::HttpClient* client, const eng::HttpResponse* response);
 
     NodoDialogo<eng::Sprite> btCompartir, btInvitar, filaAniadirAmigo;
     // The social id of the log-in under way, kept in case the server's reply lacks it.
@@ -248,4 +247,5 @@ private:
     AlertasMenu m_menus{*this};
     AlertasCuenta m_cuenta{*this};
     AlertasChat m_chat{*this};
+    AlertasCategoria m_categoria{*this};
 };

@@ -1,7 +1,6 @@
 // Choosing the category of a round's panel from the stored category names.
 #include "core/BDLocal.h"
 #include "core/Constantes.h"
-#include "core/HacerPeticion.h"
 #include "core/Partidas.h"
 #include "core/Utilidades.h"
 #include "eng/base/Log.h"
@@ -9,10 +8,10 @@
 #include "screens/base/Alertas.h"
 #include "screens/base/Piezas.h"
 
-void Alertas::escogerCategoriaPanel(int rondaElegida) {
-    hayPopup = true;
-    crearFondoAlerta(220);
-    eng::Layer* panel = panelAlerta;
+void AlertasCategoria::escogerCategoriaPanel(int rondaElegida) {
+    pantalla.hayPopup = true;
+    pantalla.crearFondoAlerta(220);
+    eng::Layer* panel = pantalla.panelAlerta;
     piezas::imagen(panel, "cabecera.jpg", {240, 762});
     piezas::texto(panel, Utilidades::obtenerCadenaIdioma("elige_cat"), 40, {240, 765});
     if (eng::Sprite* pie = piezas::imagen(panel, "pie.png", {240, 705})) pie->setRotation(180.f);
@@ -25,15 +24,15 @@ void Alertas::escogerCategoriaPanel(int rondaElegida) {
         Utilidades::split(BDLocal::getStringForKey(BDLocal::BD_LOCAL_CATEGORIAS), "#_#", true);
     for (std::size_t i = 0; i < categorias.size(); ++i)
         piezas::fila(lista, categorias[i], i + 1 == categorias.size());
-    ponerFondoAlerta();
+    pantalla.ponerFondoAlerta();
 }
 
-void Alertas::selectedCatPanel(eng::ui::ListView* lista, eng::ui::ListView::EventType evento,
-                               int rondaElegida) {
+void AlertasCategoria::selectedCatPanel(eng::ui::ListView* lista, eng::ui::ListView::EventType evento,
+                                        int rondaElegida) {
     if (evento != eng::ui::ListView::EventType::SelectionEnd) return;
     // One choice per dialog: a second tap before the close sends nothing more.
-    if (hayCargando || alertaCerrandose()) return;
-    hayPopup = false;
+    if (pantalla.hayCargando || pantalla.alertaCerrandose()) return;
+    pantalla.hayPopup = false;
     const long indice = lista->getSelectedIndex();
     eng::log("select child end index = %ld", indice);
 
@@ -42,23 +41,23 @@ void Alertas::selectedCatPanel(eng::ui::ListView* lista, eng::ui::ListView::Even
     partidas->agregarEntero("idCatPanel", static_cast<int>(indice));
     partidas->agregarEntero("rondaCatPanel", rondaElegida);
     partidas->setAccion(Constantes::ACCION_PONER_CATEGORIA_RONDA);
-    HacerPeticion::peticion(partidas->serialize(), this, &Alertas::repuestaEscogerCategoriaPanel);
+    pedir(partidas->serialize(), &AlertasCategoria::repuestaEscogerCategoriaPanel);
 
     // Closed with a code that calls nothing: the choice goes on when the reply comes.
-    cerrarAlerta(0, 0.f);
-    mostrarCargando();
+    pantalla.cerrarAlerta(0, 0.f);
+    pantalla.mostrarCargando();
 }
 
-void Alertas::repuestaEscogerCategoriaPanel(eng::HttpClient*, const eng::HttpResponse* response) {
-    ocultarCargando();
+void AlertasCategoria::repuestaEscogerCategoriaPanel(eng::HttpClient*, const eng::HttpResponse* response) {
+    pantalla.ocultarCargando();
     auto partidas = eng::RefPtr<Partidas>::adopt(new Partidas());
     try {
         if (Utilidades::recibirDatos(response, partidas.get(), true)) {
-            onEscogidoCatPanel(piezas::textoDe(*partidas, "catPanel").c_str(),
-                               piezas::textoDe(*partidas, "panel").c_str());
+            pantalla.onEscogidoCatPanel(piezas::textoDe(*partidas, "catPanel").c_str(),
+                                        piezas::textoDe(*partidas, "panel").c_str());
             return;
         }
         eng::log("ERROR controlado %s", partidas->getMensaje());
     } catch (const char*) { eng::log("ERROR no controlado"); }
-    avisos().mostrarAlertaAjustesError(partidas->getMensaje());
+    pantalla.avisos().mostrarAlertaAjustesError(partidas->getMensaje());
 }

@@ -184,7 +184,7 @@ long filasCategoria(const EscenaJuego& e) {
 TEST(DialogosCategoria, ElegirLaTerceraCategoriaLaMandaYLlegaALaPantalla) {
     EscenaJuego e;
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_CATEGORIAS, "Cine#_#Deporte#_#Historia");
-    e.pantalla->escogerCategoriaPanel(2);
+    e.pantalla->categoria().escogerCategoriaPanel(2);
     e.h.frame();
     EXPECT_EQ(filasCategoria(e), 3);
     EXPECT_EQ(e.nodo("btVolver"), nullptr);
@@ -207,7 +207,7 @@ TEST(DialogosCategoria, ElegirLaTerceraCategoriaLaMandaYLlegaALaPantalla) {
 
 TEST(DialogosCategoria, SinCategoriasHayUnaFilaVaciaYUnToqueSinTerminarNoManda) {
     EscenaJuego e;
-    e.pantalla->escogerCategoriaPanel(1);
+    e.pantalla->categoria().escogerCategoriaPanel(1);
     e.h.frame();
     ASSERT_EQ(filasCategoria(e), 1);
     eng::ui::ListView* lista = categorias(e);
@@ -224,7 +224,7 @@ TEST(DialogosCategoria, SinCategoriasHayUnaFilaVaciaYUnToqueSinTerminarNoManda) 
 TEST(DialogosCategoria, UnRechazoMuestraElAvisoDeAjustesSinLlamarALaPantalla) {
     EscenaJuego e;
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_CATEGORIAS, "Cine");
-    e.pantalla->escogerCategoriaPanel(1);
+    e.pantalla->categoria().escogerCategoriaPanel(1);
     e.h.frame();
     ASSERT_TRUE(e.h.tapText("Cine"));
     ASSERT_TRUE(e.responder("poner_categoria_ronda", R"({"correcto":"false","mensaje":"ronda_cerrada"})"));

@@ -344,7 +344,7 @@ TEST_P(Textos, Dialogos) {
     mirar(e.h, "invitar_vacia");
     e.cerrar();
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_CATEGORIAS, "Cine y televisión#_#Deporte#_#Historia");
-    p.escogerCategoriaPanel(2);
+    p.categoria().escogerCategoriaPanel(2);
     mirar(e.h, "categoria");
     e.cerrar();
 }
