@@ -57,7 +57,7 @@ void TableroJugador::tienePermisoFB(eng::Ref*, const eng::Value& value) {
     auto it = mapa.find("permiso");
     const eng::Value permiso = it != mapa.end() ? it->second : eng::Value();
     eng::log("permiso %s", permiso.asString().c_str());
-    if (permiso.asInt() == 1 && pantalla.btCompartir.get()) pantalla.btCompartir->setVisible(true);
+    if (permiso.asInt() == 1 && btCompartir.get()) btCompartir->setVisible(true);
 }
 
 // --- layout
@@ -67,7 +67,7 @@ void TableroJugador::ponerCabecera() {
     eng::Sprite* compartir = VistaTablero::sprite(&pantalla, "bt_compartir.png", {440, 440}, false);
     compartir->setName("btCompartir");
     compartir->setVisible(false);
-    pantalla.btCompartir = compartir;
+    btCompartir = compartir;
 }
 
 void TableroJugador::ponerFoto(const std::string& idFB, const std::string& nombre, const char* marco,
@@ -144,7 +144,7 @@ void TableroJugador::ponerListenerBotones(const char* prefijo, std::initializer_
 }
 
 void TableroJugador::ponerListeners(bool conGirarYAceptar) {
-    eng::Node* compartir = pantalla.btCompartir.get();
+    eng::Node* compartir = btCompartir.get();
     if (conGirarYAceptar) {
         ponerListenerBotones(registro.prefijoBotones,
                              {compartir, btGirar, btVocales, btCancelarVocales, btResolver,
@@ -189,7 +189,7 @@ bool TableroJugador::tocarBoton(eng::Touch* touch, eng::Event* event, const char
 
     const bool sinPanel =
         !panelVocales->isVisible() && !panelConsonantes->isVisible() && !panelResolver->isVisible();
-    if (nodo == pantalla.btCompartir.get()) {
+    if (nodo == btCompartir.get()) {
         if (!nodo->isVisible()) return true;
         if (!BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB).empty())
             pantalla.capturarParaCompartir();

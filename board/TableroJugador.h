@@ -14,6 +14,7 @@
 #include "eng/media/Label.h"
 #include "eng/media/Sprite.h"
 #include "eng/storage/Value.h"
+#include "screens/base/NodoDialogo.h"
 
 namespace eng {
 class Event;
@@ -140,6 +141,8 @@ public:
     eng::Sprite* btGirar = nullptr;
     eng::Sprite* btVocales = nullptr;
     eng::Sprite* btResolver = nullptr;
+    // The share button, shown once the Java side allows sharing.
+    NodoDialogo<eng::Sprite> btCompartir;
 
     // --- the wheel
     eng::physics::PhysicsWorld* mundoFisico = nullptr;

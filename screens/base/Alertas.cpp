@@ -124,16 +124,16 @@ void Alertas::cerrarAlerta(int codigo, float espera, bool conSonido) {
 
 std::vector<NodoDialogoBase*> Alertas::nodosDeDialogo() {
     std::vector<NodoDialogoBase*> nodos{
-        &fondoAlerta,      &panelAlerta,     &btVolver,         &listaUsuarios,
+        &fondoAlerta, &panelAlerta,     &btVolver,    &listaUsuarios,
 
-        &btRankingGanadas, &btRankingPuntos, &btRankingPaneles, &btRankingPorcentaje, &btBuscar,
-        &btAmigos,         &btAmigosFB,      &btAmigosVelandos, &btBuscarOponente,    &btAleatorio,
-        &checkTiempoReal,  &checkTurnos,     &campoBuscar,
+        &btBuscar,    &btAmigos,        &btAmigosFB,  &btAmigosVelandos, &btBuscarOponente,
+        &btAleatorio, &checkTiempoReal, &checkTurnos, &campoBuscar,
     };
     m_avisos.nodosDeDialogo(nodos);
     m_menus.nodosDeDialogo(nodos);
     m_cuenta.nodosDeDialogo(nodos);
     m_chat.nodosDeDialogo(nodos);
+    m_estadis.nodosDeDialogo(nodos);
     return nodos;
 }
 
@@ -186,7 +186,7 @@ void Alertas::ocultarAlerta(eng::Node* nodo, int codigo) {
         mostrarAlertaMenuPrincipalAjustesJuego();
         break;
     case 5:
-        enviarEstadis(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
+        m_estadis.enviarEstadis(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
         break;
     case 6:
         onConfirmar();
@@ -213,7 +213,7 @@ void Alertas::ocultarAlerta(eng::Node* nodo, int codigo) {
         mostrarPantallaRankings();
         break;
     case 17:
-        enviarRanking();
+        m_estadis.enviarRanking();
         break;
     case 18:
         mostrarAlertaAmigosNuevaPartida();
@@ -231,49 +231,20 @@ void Alertas::ocultarAlerta(eng::Node* nodo, int codigo) {
         onAceptarComodin();
         break;
     case 23:
-        enviarEstadis(idUsuarioElegido);
+        m_estadis.enviarEstadis(idUsuarioElegido);
         break;
     default:
         break;
     }
-}
-
-void Alertas::enviarEstadis(int idUsuario) {
-    mostrarCargando();
-    auto estadis = eng::RefPtr<Estadis>::adopt(new Estadis());
-    estadis->setIdUsuario(idUsuario);
-    estadis->setAccion(Constantes::ACCION_OBTENER_ESTADIS);
-    HacerPeticion::peticion(estadis->serialize(), this, &Alertas::mostrarAlertaMenuPrincipalEstadis);
-}
-
-void Alertas::enviarRanking() {
-    const char* accion = nullptr;
-    switch (tipoRanking) {
-    case 1:
-        accion = Constantes::ACCION_OBTENER_ESTADIS_TOP_GANADAS;
-        break;
-    case 2:
-        accion = Constantes::ACCION_OBTENER_ESTADIS_TOP_PUNTOS;
-        break;
-    case 3:
-        accion = Constantes::ACCION_OBTENER_ESTADIS_TOP_PANELES;
-        break;
-    case 4:
-        accion = Constantes::ACCION_OBTENER_ESTADIS_TOP_PORCENTAJE;
-        break;
-    default:
-        break;
-    }
-    mostrarCargando();
-    auto ranking = eng::RefPtr<DatosRanking>::adopt(new DatosRanking());
-    ranking->setIdUsuario(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
-    if (accion) ranking->setAccion(accion);
-    HacerPeticion::peticion(ranking->serialize(), this, &Alertas::recibirRanking);
 }
 
 // --- what the codes lead to, unless the screen has it otherwise
 
 void Alertas::mostrarAlertaMenuPrincipalAjustes() { m_menus.mostrarAlertaMenuPrincipalAjustes(); }
+void Alertas::mostrarPantallaRankings() { m_estadis.mostrarPantallaRankings(); }
+void Alertas::mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client, const eng::HttpResponse* response) {
+    m_estadis.mostrarAlertaMenuPrincipalEstadis(client, response);
+}
 void Alertas::mostrarChat(int idAmigo) { m_chat.mostrarChat(idAmigo); }
 void Alertas::mostrarAlertaMenuPrincipalAjustesUsuario() {
     m_cuenta.mostrarAlertaMenuPrincipalAjustesUsuario();
@@ -330,13 +301,8 @@ bool Alertas::tocarMenu(eng::Touch* touch, eng::Event* event) {
         // A row of the main or the settings menu.
     } else if (m_cuenta.tocarMenu(nodo)) {
         // A button of the account forms.
-    } else if (nodo == btRankingGanadas || nodo == btRankingPuntos || nodo == btRankingPaneles ||
-               nodo == btRankingPorcentaje) {
-        tipoRanking = nodo == btRankingGanadas   ? 1
-                      : nodo == btRankingPuntos  ? 2
-                      : nodo == btRankingPaneles ? 3
-                                                 : 4;
-        cerrarAlerta(17);
+    } else {
+        m_estadis.tocarMenu(nodo);
     }
     return true;
 }

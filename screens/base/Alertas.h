@@ -20,6 +20,7 @@
 #include "screens/base/AlertasCategoria.h"
 #include "screens/base/AlertasChat.h"
 #include "screens/base/AlertasCuenta.h"
+#include "screens/base/AlertasEstadis.h"
 #include "screens/base/AlertasMenu.h"
 #include "screens/base/NodoDialogo.h"
 #include "screens/base/PantallaBase.h"
@@ -116,6 +117,7 @@ public:
     AlertasCuenta& cuenta() { return m_cuenta; }
     AlertasChat& chat() { return m_chat; }
     AlertasCategoria& categoria() { return m_categoria; }
+    AlertasEstadis& estadis() { return m_estadis; }
     // The alerts every screen raises.
     void mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo) {
         m_avisos.mostrarAlerta(mensaje, imagen, titulo);
@@ -142,7 +144,6 @@ public:
     // Requests of codes 5, 17 and 23 are answered here.
     virtual void mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client,
                                                    const eng::HttpResponse* response);
-    virtual void recibirRanking(eng::HttpClient* client, const eng::HttpResponse* response);
     // Buttons of the chat, the new-game and the settings dialogs.
     virtual void buscarUsuariosNuevaPartida();
     virtual void partidaAleatoria();
@@ -186,7 +187,7 @@ public:
     void recibirListaAmigosInvitables(eng::Ref* nodo, const eng::Value& valor);
     void peticionMandada(eng::Ref* nodo, const eng::Value& valor);
 
-    NodoDialogo<eng::Sprite> btCompartir, btInvitar, filaAniadirAmigo;
+    NodoDialogo<eng::Sprite> btInvitar, filaAniadirAmigo;
     // The social id of the log-in under way, kept in case the server's reply lacks it.
     std::string idFBLogin;
 
@@ -212,7 +213,6 @@ public:
     std::vector<eng::RefPtr<eng::Node>> botonesChat;
     std::vector<eng::RefPtr<eng::Node>> botonesEstadis;
 
-    int tipoRanking = 0;
     int tipoPartidaAleatoria = 1;
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> listenerBotones;
@@ -220,8 +220,6 @@ public:
     NodoDialogo<eng::LayerColor> capaCargando;
 
     NodoDialogo<eng::Sprite> btVolver;
-
-    NodoDialogo<eng::Sprite> btRankingGanadas, btRankingPuntos, btRankingPaneles, btRankingPorcentaje;
 
     NodoDialogo<eng::Sprite> btBuscar, btAmigos, btAmigosFB, btAmigosVelandos, btBuscarOponente, btAleatorio,
         checkTiempoReal, checkTurnos;
@@ -240,12 +238,11 @@ protected:
 private:
     bool tocarBoton(eng::Touch* touch, eng::Event* event);
     bool tocarMenu(eng::Touch* touch, eng::Event* event);
-    void enviarEstadis(int idUsuario);
-    void enviarRanking();
 
     AlertasAvisos m_avisos{*this};
     AlertasMenu m_menus{*this};
     AlertasCuenta m_cuenta{*this};
     AlertasChat m_chat{*this};
     AlertasCategoria m_categoria{*this};
+    AlertasEstadis m_estadis{*this};
 };

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/BDLocal.h"
+#include "core/Constantes.h"
 #include "core/DatosRanking.h"
 #include "core/Estadis.h"
 #include "core/PublicidadAdmob.h"
@@ -38,57 +39,87 @@ const char* claveRanking(int tipo) {
     }
 }
 
-// The share buttons: without a linked social account the log-in comes first
-// and the share goes on after it; otherwise the screen is captured with the
-// game's header on the dialog.
-void compartir(Alertas& alertas, eng::Vec2 cabecera, float escala) {
-    if (BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB).empty()) {
-        alertas.abrirAmigosFBTrasLogin = false;
-        alertas.loginFB();
-        return;
-    }
-    PublicidadAdmob::quitarPublicidadBanner();
-    piezas::imagenEscalada(alertas.panelAlerta, "cabecera_texto.png", cabecera, escala);
-    alertas.capturarParaCompartir();
-}
-
 eng::RefPtr<eng::EventListenerTouchOneByOne> listenerPropio(std::function<bool(eng::Touch*, eng::Event*)> f) {
     return eng::RefPtr<eng::EventListenerTouchOneByOne>(piezas::listener(std::move(f)));
 }
 
-eng::Sprite* botonCompartir(Alertas& alertas, eng::Node* panel) {
+} // namespace
+
+eng::Sprite* AlertasEstadis::botonCompartir(eng::Node* panel) {
     eng::Sprite* boton = imagen(panel, "bt_share.png", {440, 762});
     if (boton) boton->setName("btCompartir");
-    alertas.btCompartir = boton;
+    btCompartir = boton;
     return boton;
 }
 
-} // namespace
+void AlertasEstadis::compartir(eng::Vec2 cabecera, float escala) {
+    if (BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB).empty()) {
+        pantalla.abrirAmigosFBTrasLogin = false;
+        pantalla.loginFB();
+        return;
+    }
+    PublicidadAdmob::quitarPublicidadBanner();
+    piezas::imagenEscalada(pantalla.panelAlerta, "cabecera_texto.png", cabecera, escala);
+    pantalla.capturarParaCompartir();
+}
 
 // --- statistics
 
-void Alertas::mostrarAlertaMenuPrincipalEstadis(eng::HttpClient*, const eng::HttpResponse* response) {
-    ocultarCargando();
-    if (hayPopup) return;
+void AlertasEstadis::enviarEstadis(int idUsuario) {
+    pantalla.mostrarCargando();
+    auto estadis = eng::RefPtr<Estadis>::adopt(new Estadis());
+    estadis->setIdUsuario(idUsuario);
+    estadis->setAccion(Constantes::ACCION_OBTENER_ESTADIS);
+    HacerPeticion::peticion(estadis->serialize(), &pantalla, &Alertas::mostrarAlertaMenuPrincipalEstadis);
+}
+
+void AlertasEstadis::enviarRanking() {
+    const char* accion = nullptr;
+    switch (tipoRanking) {
+    case 1:
+        accion = Constantes::ACCION_OBTENER_ESTADIS_TOP_GANADAS;
+        break;
+    case 2:
+        accion = Constantes::ACCION_OBTENER_ESTADIS_TOP_PUNTOS;
+        break;
+    case 3:
+        accion = Constantes::ACCION_OBTENER_ESTADIS_TOP_PANELES;
+        break;
+    case 4:
+        accion = Constantes::ACCION_OBTENER_ESTADIS_TOP_PORCENTAJE;
+        break;
+    default:
+        break;
+    }
+    pantalla.mostrarCargando();
+    auto ranking = eng::RefPtr<DatosRanking>::adopt(new DatosRanking());
+    ranking->setIdUsuario(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
+    if (accion) ranking->setAccion(accion);
+    pedir(ranking->serialize(), &AlertasEstadis::recibirRanking);
+}
+
+void AlertasEstadis::mostrarAlertaMenuPrincipalEstadis(eng::HttpClient*, const eng::HttpResponse* response) {
+    pantalla.ocultarCargando();
+    if (pantalla.hayPopup) return;
     auto estadis = eng::RefPtr<Estadis>::adopt(new Estadis());
     try {
         if (!Utilidades::recibirDatos(response, estadis.get(), true)) return;
     } catch (const char*) {
-        mostrarAlerta("error_obtener_estadis_totales", "", "");
+        pantalla.mostrarAlerta("error_obtener_estadis_totales", "", "");
         return;
     }
 
-    listenerTocarMenuPrincipal();
-    hayPopup = true;
-    eng::Layer* panel = piezas::marco(*this, Utilidades::obtenerCadenaIdioma("estadisticas"), 40, {240, 765},
-                                      listenerMenus.get(), false);
+    pantalla.listenerTocarMenuPrincipal();
+    pantalla.hayPopup = true;
+    eng::Layer* panel = piezas::marco(pantalla, Utilidades::obtenerCadenaIdioma("estadisticas"), 40,
+                                      {240, 765}, pantalla.listenerMenus.get(), false);
 
-    eng::Sprite* compartirBt = botonCompartir(*this, panel);
-    ponerListener(compartirBt, listenerPropio([this](eng::Touch* t, eng::Event* e) {
-                                   if (!tocado(t, e)) return false;
-                                   compartir(*this, {240, 195}, 2.f);
-                                   return true;
-                               }).get());
+    eng::Sprite* compartirBt = botonCompartir(panel);
+    pantalla.ponerListener(compartirBt, listenerPropio([this](eng::Touch* t, eng::Event* e) {
+                                            if (!tocado(t, e)) return false;
+                                            compartir({240, 195}, 2.f);
+                                            return true;
+                                        }).get());
     imagen(panel, "estadisticas.png", {240, 540});
 
     const int ganadas = estadis->getInt("partidasGanadas");
@@ -120,17 +151,17 @@ void Alertas::mostrarAlertaMenuPrincipalEstadis(eng::HttpClient*, const eng::Htt
     const long long porcPerdidas = jugadas < 1 ? 0 : 100LL * perdidas / jugadas;
     texto(panel, std::to_string(porcGanadas), 28, {415, 616});
     texto(panel, std::to_string(porcPerdidas), 28, {415, 551});
-    ponerFondoAlerta();
+    pantalla.ponerFondoAlerta();
 }
 
 // --- rankings menu
 
-void Alertas::mostrarPantallaRankings() {
-    if (hayPopup) return;
-    listenerTocarMenuPrincipal();
-    hayPopup = true;
-    eng::Layer* panel = piezas::marco(*this, Utilidades::obtenerCadenaIdioma("ranking"), 40, {240, 765},
-                                      listenerMenus.get(), true);
+void AlertasEstadis::mostrarPantallaRankings() {
+    if (pantalla.hayPopup) return;
+    pantalla.listenerTocarMenuPrincipal();
+    pantalla.hayPopup = true;
+    eng::Layer* panel = piezas::marco(pantalla, Utilidades::obtenerCadenaIdioma("ranking"), 40, {240, 765},
+                                      pantalla.listenerMenus.get(), true);
 
     const struct {
         NodoDialogo<eng::Sprite>* campo;
@@ -148,44 +179,45 @@ void Alertas::mostrarPantallaRankings() {
         *f.campo = fila;
         piezas::imagenEscalada(panel, "ico_ranking.png", {55, f.y + 5}, primera ? 0.9f : 1.f);
         texto(panel, idioma(f.clave), 28, {270, f.y}, piezas::izquierdaNegro({300, 50}));
-        ponerListener(fila, listenerMenus.get());
+        pantalla.ponerListener(fila, pantalla.listenerMenus.get());
         primera = false;
     }
     imagen(panel, "pie.png", {240, 295});
-    ponerFondoAlerta();
+    pantalla.ponerFondoAlerta();
 }
 
 // --- one ranking
 
-void Alertas::recibirRanking(eng::HttpClient*, const eng::HttpResponse* response) {
-    ocultarCargando();
+void AlertasEstadis::recibirRanking(eng::HttpClient*, const eng::HttpResponse* response) {
+    pantalla.ocultarCargando();
     auto ranking = eng::RefPtr<DatosRanking>::adopt(new DatosRanking());
     try {
         if (!Utilidades::recibirDatos(response, ranking.get(), true)) return;
     } catch (const char* mensaje) {
-        mostrarAlerta(mensaje, "", "");
+        pantalla.mostrarAlerta(mensaje, "", "");
         return;
     }
     // One dialog at a time: a ranking that finds another dialog up is dropped.
-    if (hayPopup) return;
+    if (pantalla.hayPopup) return;
 
-    hayPopup = true;
+    pantalla.hayPopup = true;
     const int tipo = tipoRanking;
     auto propio = listenerPropio([this](eng::Touch* t, eng::Event* e) {
         eng::Node* nodo = tocado(t, e);
         if (!nodo) return false;
-        if (cerrandose(nodo)) return true;
-        if (nodo == btVolver) {
-            if (hayCargando) return true;
-            cerrarAlerta(16);
+        if (Alertas::cerrandose(nodo)) return true;
+        if (nodo == pantalla.btVolver) {
+            if (pantalla.hayCargando) return true;
+            pantalla.cerrarAlerta(16);
         } else if (nodo == btCompartir) {
-            compartir(*this, {240, 40}, 1.f);
+            compartir({240, 40}, 1.f);
         }
         return true;
     });
-    eng::Layer* panel = piezas::marco(*this, idioma(claveRanking(tipo)), 26, {240, 765}, propio.get(), true);
+    eng::Layer* panel =
+        piezas::marco(pantalla, idioma(claveRanking(tipo)), 26, {240, 765}, propio.get(), true);
     imagen(panel, "pie.png", {240, 60});
-    ponerListener(botonCompartir(*this, panel), propio.get());
+    pantalla.ponerListener(botonCompartir(panel), propio.get());
 
     if (eng::Sprite* bloque = imagen(panel, "sec_listados.png", {240, 590})) bloque->setScaleY(3.f);
     piezas::imagenEscalada(panel, "ranking_posicion.png", {240, 635}, 2.f);
@@ -230,5 +262,26 @@ void Alertas::recibirRanking(eng::HttpClient*, const eng::HttpResponse* response
             fila, valor, 28, {tipo == 2 ? 400.f : 440.f, 25},
             piezas::Estilo{{200, 60}, eng::TextHAlignment::Left, eng::TextVAlignment::Top, piezas::NARANJA});
     }
-    ponerFondoAlerta();
+    pantalla.ponerFondoAlerta();
+}
+
+// --- the rows on the frame's menu listener
+
+bool AlertasEstadis::tocarMenu(eng::Node* nodo) {
+    if (nodo == btRankingGanadas)
+        tipoRanking = 1;
+    else if (nodo == btRankingPuntos)
+        tipoRanking = 2;
+    else if (nodo == btRankingPaneles)
+        tipoRanking = 3;
+    else if (nodo == btRankingPorcentaje)
+        tipoRanking = 4;
+    else
+        return false;
+    pantalla.cerrarAlerta(17);
+    return true;
+}
+
+void AlertasEstadis::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) {
+    nodos.insert(nodos.end(), {&btRankingGanadas, &btRankingPuntos, &btRankingPaneles, &btRankingPorcentaje});
 }

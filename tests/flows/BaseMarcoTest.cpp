@@ -224,7 +224,7 @@ TEST(BaseMarco, LosCodigosDeEstadisticasYRankingPidenAlServidor) {
         EscenaBase e;
         BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, 77);
         e.pantalla->idUsuarioElegido = 42;
-        e.pantalla->tipoRanking = caso.tipoRanking;
+        e.pantalla->estadis().tipoRanking = caso.tipoRanking;
         e.pantalla->mostrarAlerta("mensaje", "", "");
         e.h.frame();
         e.pantalla->ocultarAlerta(e.pantalla->panelAlerta, caso.codigo);
@@ -297,30 +297,9 @@ TEST(BaseMarco, ElManejadorCompartidoCallaMientrasSeDenuncia) {
     EXPECT_EQ(e.pantalla->llamadas, Llamadas{"onCancel"});
 }
 
-// --- the menu handler, on a dialog built the way the menus build theirs
+// --- the menu handler, on the menus' own dialogs, opened past the recording
+// screen's stand-ins
 
-struct Menu {
-    EscenaBase& e;
-    explicit Menu(EscenaBase& escena) : e(escena) {
-        e.pantalla->listenerTocarMenuPrincipal();
-        e.pantalla->hayPopup = true;
-        e.pantalla->crearFondoAlerta(220);
-    }
-    eng::Sprite* boton(const char* nombre, float y) {
-        auto* b = eng::Sprite::create("sec.png");
-        b->setName(nombre);
-        b->setPosition(240, y);
-        if (eng::Layer* panel = e.pantalla->panelAlerta) panel->addChild(b);
-        e.pantalla->ponerListener(b, e.pantalla->listenerMenus.get());
-        return b;
-    }
-    void mostrar() {
-        e.pantalla->ponerFondoAlerta();
-        e.h.frame();
-    }
-};
-
-// The menus' own dialogs, opened past the recording screen's stand-ins.
 TEST(BaseMarco, ElMenuLlevaCadaFilaASuCodigo) {
     const struct {
         const char* fila;
@@ -363,13 +342,11 @@ TEST(BaseMarco, ElMenuAbreEnlacesSinCerrarseYLleveATerminadas) {
 
 TEST(BaseMarco, LasFilasDelRankingEligenElTipo) {
     EscenaBase e;
-    Menu m(e);
-    e.pantalla->btRankingGanadas = m.boton("btRankingGanadas", 600);
-    e.pantalla->btRankingPaneles = m.boton("btRankingPaneles", 400);
-    m.mostrar();
+    e.pantalla->estadis().mostrarPantallaRankings();
+    e.h.frame();
     ASSERT_TRUE(e.h.tap("btRankingPaneles"));
     e.h.advance(0.3);
-    EXPECT_EQ(e.pantalla->tipoRanking, 3);
+    EXPECT_EQ(e.pantalla->estadis().tipoRanking, 3);
     ASSERT_EQ(e.h.http().count(), 1u);
     EXPECT_NE(e.h.http().requests()[0].bodyText().find("obtener_estadis_top_paneles"), std::string::npos);
 }

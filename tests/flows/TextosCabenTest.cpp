@@ -299,7 +299,7 @@ TEST_P(Textos, Dialogos) {
                     {"obtener_estadis_top_paneles", "6789"},
                     {"obtener_estadis_top_porcentaje", "100"}};
     for (int tipo = 1; tipo <= 4; ++tipo) {
-        p.tipoRanking = tipo;
+        p.estadis().tipoRanking = tipo;
         p.ocultarAlerta(nullptr, 17);
         const auto& r = rankings[tipo - 1];
         ASSERT_TRUE(e.responder(r.accion, correcto(R"("posicionUsuario":12345,"totalUsu":123456,)"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "eng/media/Sprite.h"
+#include "screens/base/FamiliaDialogos.h"
+#include "screens/base/NodoDialogo.h"
+
+namespace eng {
+class HttpClient;
+class Node;
+struct HttpResponse;
+} // namespace eng
+
+// A player's statistics, the rankings menu and one ranking, with their share
+// buttons. The rankings menu's rows are on the frame's menu listener, which
+// hands them to `tocarMenu`.
+class AlertasEstadis : public FamiliaDialogos {
+public:
+    explicit AlertasEstadis(Alertas& pantalla_) : FamiliaDialogos(pantalla_) {}
+
+    // Asks for the statistics of `idUsuario` (close codes 5 and 23); the
+    // reply goes to the screen's mostrarAlertaMenuPrincipalEstadis.
+    void enviarEstadis(int idUsuario);
+    void mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client, const eng::HttpResponse* response);
+    void mostrarPantallaRankings();
+    // Asks for the ranking of `tipoRanking` (close code 17).
+    void enviarRanking();
+    void recibirRanking(eng::HttpClient* client, const eng::HttpResponse* response);
+
+    // What a row of the rankings menu does on the frame's menu listener;
+    // false when `nodo` is none of them.
+    bool tocarMenu(eng::Node* nodo);
+    // This family's handles that the frame lets go of with their dialog.
+    void nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos);
+
+    // The ranking chosen in the menu: 1 games won, 2 points, 3 panels, 4 percentage.
+    int tipoRanking = 0;
+
+private:
+    // The share button of the statistics and of a ranking, on `panel`.
+    eng::Sprite* botonCompartir(eng::Node* panel);
+    // Without a linked social account the log-in comes first and the share
+    // goes on after it; otherwise the screen is captured with the game's
+    // header on the dialog.
+    void compartir(eng::Vec2 cabecera, float escala);
+
+    NodoDialogo<eng::Sprite> btCompartir;
+    NodoDialogo<eng::Sprite> btRankingGanadas, btRankingPuntos, btRankingPaneles, btRankingPorcentaje;
+};
