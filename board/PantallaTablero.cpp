@@ -1,48 +1,24 @@
 #include "board/PantallaTablero.h"
 
-#include <new>
-
+#include "board/CrearTablero.h"
 #include "board/TextoPanel.h"
-#include "core/BDLocal.h"
-#include "core/PublicidadAdmob.h"
 #include "core/TablaPantallas.h"
 #include "core/Utilidades.h"
 #include "eng/base/Context.h"
 #include "eng/base/Log.h"
 #include "eng/base/Seams.h"
 #include "eng/bridge/Bridge.h"
-#include "eng/input/EventDispatcher.h"
 #include "eng/input/Touch.h"
-#include "eng/media/TextureCache.h"
 #include "eng/physics/PhysicsWorld.h"
 #include "eng/scene/Director.h"
 #include "eng/scene/Scene.h"
 
-namespace {
-
-eng::EventDispatcher& eventos() { return eng::Director::getInstance()->getEventDispatcher(); }
-
-} // namespace
-
 eng::Scene* PantallaTablero::createScene(DatosPartida* record) {
-    eng::Scene* escena = eng::Scene::createWithPhysics();
-    if (!escena) return nullptr;
-    escena->setTag(TAG_ESCENA_TABLERO);
-    if (PantallaTablero* capa = create(record, eng::physics::PhysicsWorld::of(escena)))
-        escena->addChild(capa);
-    return escena;
+    return CrearTablero::escena<PantallaTablero>(record);
 }
 
 PantallaTablero* PantallaTablero::create(DatosPartida* record, eng::physics::PhysicsWorld* world) {
-    PublicidadAdmob::quitarPublicidadBanner();
-    auto* tablero = new (std::nothrow) PantallaTablero();
-    if (!tablero) return nullptr;
-    if (!tablero->init(record, world)) {
-        delete tablero;
-        return nullptr;
-    }
-    tablero->autorelease();
-    return tablero;
+    return CrearTablero::tablero<PantallaTablero>(record, world);
 }
 
 PantallaTablero::PantallaTablero() : TableroJugador(*this, accionPendiente, Registro{}) {}
@@ -53,16 +29,7 @@ PantallaTablero::~PantallaTablero() = default;
 
 bool PantallaTablero::init(DatosPartida* record, eng::physics::PhysicsWorld* world) {
     if (!record) return false;
-    PantallaBase::init();
-    Utilidades::trackGoogleAnalytics("PantallaTablero");
-    tamanoVisible = eng::Director::getInstance()->getVisibleSize();
-    mundoFisico = world;
-    auto* teclas = eng::EventListenerKeyboard::create();
-    teclas->onKeyReleased = [this](eng::KeyCode tecla, eng::Event*) {
-        if (tecla == eng::KeyCode::Back) teclaAtras();
-    };
-    eventos().addEventListenerWithSceneGraphPriority(teclas, this);
-    if (eng::TextureCache* cache = eng::TextureCache::getInstance()) cache->removeAllTextures();
+    iniciarTablero("PantallaTablero", world);
     datosPartida = record;
     ponerDatosPartida();
     return true;
@@ -154,10 +121,7 @@ void PantallaTablero::ponerDatosPartida() {
     // the complete-panel send below is refused, so one turn goes out.
     mandarDatosTrampas();
 
-    if (!BDLocal::getBoolForKey("MSJ_TRAMPAS")) {
-        BDLocal::setTrueForKey("MSJ_TRAMPAS");
-        mostrarAlerta("trampas", "", "");
-    }
+    avisarTrampasUnaVez();
 
     if (esPanelCompleto()) ganadoTodasRellenas();
 }

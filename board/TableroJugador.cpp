@@ -14,6 +14,8 @@
 #include "eng/bridge/Bridge.h"
 #include "eng/input/EventDispatcher.h"
 #include "eng/input/Touch.h"
+#include "eng/media/TextureCache.h"
+#include "eng/scene/Director.h"
 #include "screens/base/Alertas.h"
 
 namespace {
@@ -37,9 +39,29 @@ TableroJugador::~TableroJugador() = default;
 
 void TableroJugador::guardarJugada(int, const std::vector<int>&, const std::string&) {}
 
+void TableroJugador::iniciarTablero(const char* nombre, eng::physics::PhysicsWorld* world) {
+    pantalla.PantallaBase::init();
+    Utilidades::trackGoogleAnalytics(nombre);
+    pantalla.tamanoVisible = eng::Director::getInstance()->getVisibleSize();
+    mundoFisico = world;
+    auto* teclas = eng::EventListenerKeyboard::create();
+    teclas->onKeyReleased = [this](eng::KeyCode tecla, eng::Event*) {
+        if (tecla == eng::KeyCode::Back) teclaAtras();
+    };
+    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(teclas,
+                                                                                              &pantalla);
+    if (eng::TextureCache* cache = eng::TextureCache::getInstance()) cache->removeAllTextures();
+}
+
 void TableroJugador::despues(float segundos, std::function<void()> paso) {
     pantalla.runAction(eng::Sequence::create(eng::DelayTime::create(segundos),
                                              eng::CallFunc::create(&pantalla, std::move(paso))));
+}
+
+void TableroJugador::avisarTrampasUnaVez() {
+    if (BDLocal::getBoolForKey("MSJ_TRAMPAS")) return;
+    BDLocal::setTrueForKey("MSJ_TRAMPAS");
+    pantalla.mostrarAlerta("trampas", "", "");
 }
 
 // --- share

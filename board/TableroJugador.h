@@ -70,6 +70,14 @@ public:
     TableroJugador(const TableroJugador&) = delete;
     TableroJugador& operator=(const TableroJugador&) = delete;
 
+    // The start every board's init shares: the screen's base (its tag), the
+    // analytics event `nombre`, the visible size and the scene's physics
+    // world, the back key, and an emptied texture cache.
+    void iniciarTablero(const char* nombre, eng::physics::PhysicsWorld* world);
+
+    // The notice of "trampas", once per installation.
+    void avisarTrampasUnaVez();
+
     // --- share
     // Asks the Java side whether sharing is allowed.
     void pedirPermisoCompartir();

@@ -1,6 +1,6 @@
 #include "live/PantallaTableroAuto.h"
 
-#include "core/PublicidadAdmob.h"
+#include "board/CrearTablero.h"
 #include "core/TablaPantallas.h"
 #include "eng/base/Log.h"
 #include "eng/base/Seams.h"
@@ -9,11 +9,11 @@
 #include "eng/scene/Scene.h"
 
 eng::Scene* PantallaTableroAuto::createScene(PartidaLive* record) {
-    return crearEscenaTablero<PantallaTableroAuto>(record);
+    return CrearTablero::escena<PantallaTableroAuto>(record);
 }
 
 PantallaTableroAuto* PantallaTableroAuto::create(PartidaLive* record, eng::physics::PhysicsWorld* world) {
-    return crearTablero<PantallaTableroAuto>(record, world);
+    return CrearTablero::tablero<PantallaTableroAuto>(record, world);
 }
 
 bool PantallaTableroAuto::init(PartidaLive* record, eng::physics::PhysicsWorld* world) {

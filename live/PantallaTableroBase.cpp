@@ -2,7 +2,6 @@
 
 #include "board/TextoPanel.h"
 #include "board/VistaTablero.h"
-#include "core/BDLocal.h"
 #include "core/Sonidos.h"
 #include "core/Utilidades.h"
 #include "eng/action/CompositeActions.h"
@@ -10,13 +9,8 @@
 #include "eng/action/IntervalActions.h"
 #include "eng/base/Log.h"
 #include "eng/base/Seams.h"
-#include "eng/input/EventDispatcher.h"
-#include "eng/media/TextureCache.h"
-#include "eng/scene/Director.h"
 
 namespace {
-
-eng::EventDispatcher& eventos() { return eng::Director::getInstance()->getEventDispatcher(); }
 
 // A label's text read as a number, 0 when it holds none.
 int numeroDe(const eng::Label* etiqueta) {
@@ -41,17 +35,8 @@ PantallaTableroBase::~PantallaTableroBase() = default;
 bool PantallaTableroBase::iniciar(PartidaLive* record, eng::physics::PhysicsWorld* world, bool live,
                                   const char* nombre) {
     if (!record) return false;
-    PantallaBase::init();
-    Utilidades::trackGoogleAnalytics(nombre);
-    tamanoVisible = eng::Director::getInstance()->getVisibleSize();
-    mundoFisico = world;
+    iniciarTablero(nombre, world);
     esLive = live;
-    auto* teclas = eng::EventListenerKeyboard::create();
-    teclas->onKeyReleased = [this](eng::KeyCode tecla, eng::Event*) {
-        if (tecla == eng::KeyCode::Back) teclaAtras();
-    };
-    eventos().addEventListenerWithSceneGraphPriority(teclas, this);
-    if (eng::TextureCache* cache = eng::TextureCache::getInstance()) cache->removeAllTextures();
     datosPartidaLive = record;
     return true;
 }
@@ -129,10 +114,7 @@ void PantallaTableroBase::ponerDatosPartida() {
     eng::log("datosPartidaLive->getRonda() %d", p.getRonda());
     eng::random::seed(static_cast<unsigned>(eng::wallClock::now()));
 
-    if (!BDLocal::getBoolForKey("MSJ_TRAMPAS")) {
-        BDLocal::setTrueForKey("MSJ_TRAMPAS");
-        mostrarAlerta("trampas", "", "");
-    }
+    avisarTrampasUnaVez();
 
     if (esPanelCompleto()) ganadoTodasRellenas();
 }

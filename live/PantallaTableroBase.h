@@ -1,12 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "board/TableroJugador.h"
-#include "core/PublicidadAdmob.h"
 #include "eng/base/Ref.h"
 #include "eng/media/Label.h"
 #include "eng/media/Sprite.h"
@@ -89,29 +87,6 @@ public:
     eng::Label* etiquetaTurno = nullptr;
 
 protected:
-    // The create/createScene pair of both boards: a physics scene tagged as a
-    // board, holding a new board of type `Tablero` on that scene's world.
-    template <class Tablero>
-    static Tablero* crearTablero(PartidaLive* record, eng::physics::PhysicsWorld* world) {
-        PublicidadAdmob::quitarPublicidadBanner();
-        auto* tablero = new (std::nothrow) Tablero();
-        if (!tablero) return nullptr;
-        if (!tablero->init(record, world)) {
-            delete tablero;
-            return nullptr;
-        }
-        tablero->autorelease();
-        return tablero;
-    }
-    template <class Tablero> static eng::Scene* crearEscenaTablero(PartidaLive* record) {
-        eng::Scene* escena = eng::Scene::createWithPhysics();
-        if (!escena) return nullptr;
-        escena->setTag(TAG_ESCENA_TABLERO);
-        if (Tablero* capa = Tablero::create(record, eng::physics::PhysicsWorld::of(escena)))
-            escena->addChild(capa);
-        return escena;
-    }
-
     // The screen build of both boards: the base's layout, fresh points, the
     // opponent's turn set up (and `alEmpezarRival` run) when it starts the
     // round, then the turn timer. A panel that opened with every tile showing

@@ -1,6 +1,6 @@
 #include "live/PantallaTableroLive.h"
 
-#include "core/PublicidadAdmob.h"
+#include "board/CrearTablero.h"
 #include "core/TablaPantallas.h"
 #include "eng/action/CompositeActions.h"
 #include "eng/action/InstantActions.h"
@@ -12,11 +12,11 @@
 #include "eng/scene/Scene.h"
 
 eng::Scene* PantallaTableroLive::createScene(PartidaLive* record) {
-    return crearEscenaTablero<PantallaTableroLive>(record);
+    return CrearTablero::escena<PantallaTableroLive>(record);
 }
 
 PantallaTableroLive* PantallaTableroLive::create(PartidaLive* record, eng::physics::PhysicsWorld* world) {
-    return crearTablero<PantallaTableroLive>(record, world);
+    return CrearTablero::tablero<PantallaTableroLive>(record, world);
 }
 
 bool PantallaTableroLive::init(PartidaLive* record, eng::physics::PhysicsWorld* world) {
