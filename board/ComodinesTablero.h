@@ -6,6 +6,7 @@
 #include "eng/base/Types.h"
 #include "eng/media/Label.h"
 #include "eng/media/Sprite.h"
+#include "eng/scene/WeakNode.h"
 
 // The four joker icons of a board with their counts, and what each joker type
 // is called and shows. The counts are read from whichever record the board
@@ -30,8 +31,8 @@ public:
     // The type a pending action names, or -1.
     static int tipoDeAccion(const std::string& accion);
 
-    eng::Sprite* iconosComodin[TIPOS] = {nullptr, nullptr, nullptr, nullptr};
-    eng::Label* txtComodines[TIPOS] = {nullptr, nullptr, nullptr, nullptr};
+    eng::WeakNode<eng::Sprite> iconosComodin[TIPOS];
+    eng::WeakNode<eng::Label> txtComodines[TIPOS];
 
     // The icons on `pantalla`, hidden below the screen.
     void ponerIconos(eng::Node* pantalla);

@@ -9,6 +9,7 @@
 #include "eng/media/Sprite.h"
 #include "eng/physics/PhysicsMaterial.h"
 #include "eng/scene/Layer.h"
+#include "eng/scene/WeakNode.h"
 
 namespace eng {
 class Event;
@@ -66,9 +67,9 @@ public:
     eng::physics::PhysicsWorld* mundo = nullptr;
     // The anchor node of each dragging finger, by touch id.
     std::unordered_map<int, eng::RefPtr<eng::Node>> anclas;
-    eng::Label* txtResultado = nullptr;
+    eng::WeakNode<eng::Label> txtResultado;
     eng::physics::PhysicsBody* cuerpoGavorna = nullptr;
-    eng::Sprite* spriteGavorna = nullptr;
+    eng::WeakNode<eng::Sprite> spriteGavorna;
     float ultimaRotacion = 0;
     // Tag of the last body other than the pointer that touched the pointer,
     // and the one before it.

@@ -6,6 +6,7 @@
 #include "board/Casilla.h"
 #include "eng/base/Ref.h"
 #include "eng/base/Types.h"
+#include "eng/scene/WeakNode.h"
 
 namespace eng {
 class Node;
@@ -24,11 +25,11 @@ public:
     // The tiles typed so far in the solve panel, in typing order.
     std::vector<eng::RefPtr<Casilla>> casillasEscritas;
     // The tile waiting for the next typed letter.
-    Casilla* casillaActual = nullptr;
+    eng::WeakNode<Casilla> casillaActual;
     // The centres of the 40 slots.
     std::vector<eng::Vec2> posiciones;
     // One mark per try of the turn.
-    eng::Sprite* marcasTirada[3] = {nullptr, nullptr, nullptr};
+    eng::WeakNode<eng::Sprite> marcasTirada[3];
 
     void ponerPosiciones();
     // The centre of slot 0 to 39; (0, 0) for any other slot.

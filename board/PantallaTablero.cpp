@@ -225,8 +225,8 @@ void PantallaTablero::onEscogidoCatPanel(const char* category, const char* panel
     teclasConsonantes.clear();
     teclasVocales.clear();
     teclasResolver.clear();
-    for (auto*& icono : iconosComodin) icono = nullptr;
-    for (auto*& txt : txtComodines) txt = nullptr;
+    for (auto& icono : iconosComodin) icono = nullptr;
+    for (auto& txt : txtComodines) txt = nullptr;
     spriteGavorna = nullptr;
     cuerpoGavorna = nullptr;
     giroConBoton = false;

@@ -8,6 +8,7 @@
 #include "eng/base/Types.h"
 #include "eng/media/Sprite.h"
 #include "eng/scene/Layer.h"
+#include "eng/scene/WeakNode.h"
 
 namespace eng {
 class Event;
@@ -36,7 +37,7 @@ public:
     eng::Vec2 damePos(int slot);
 
     eng::Size tamanoVisible;
-    eng::Sprite* botonJugar = nullptr;
+    eng::WeakNode<eng::Sprite> botonJugar;
     std::vector<std::string> paneles;
     int panelActual = 0;
     // Every tile made so far, of every panel shown.

@@ -5,6 +5,7 @@
 
 #include "eng/media/Label.h"
 #include "eng/media/Sprite.h"
+#include "eng/scene/WeakNode.h"
 
 class PanelTablero;
 
@@ -14,14 +15,14 @@ class PanelTablero;
 // every closed tile holds a typed letter.
 class ResolverTablero {
 public:
-    eng::Sprite* panelResolver = nullptr;
-    eng::Sprite* btCancelarResolver = nullptr;
-    eng::Label* txtCancelarResolver = nullptr;
-    eng::Sprite* btAceptarResolver = nullptr;
-    eng::Label* txtAceptarResolver = nullptr;
-    eng::Sprite* checkPanelMal = nullptr;
-    std::map<char, eng::Sprite*> teclasResolver;
-    eng::Sprite* teclaBorrar = nullptr;
+    eng::WeakNode<eng::Sprite> panelResolver;
+    eng::WeakNode<eng::Sprite> btCancelarResolver;
+    eng::WeakNode<eng::Label> txtCancelarResolver;
+    eng::WeakNode<eng::Sprite> btAceptarResolver;
+    eng::WeakNode<eng::Label> txtAceptarResolver;
+    eng::WeakNode<eng::Sprite> checkPanelMal;
+    std::map<char, eng::WeakNode<eng::Sprite>> teclasResolver;
+    eng::WeakNode<eng::Sprite> teclaBorrar;
 
     // The panel on `pantalla`, hidden below the screen.
     void ponerPanelResolver(eng::Node* pantalla);

@@ -92,7 +92,7 @@ bool RuedaTablero::anclar(int dedo, eng::Vec2 punto) {
 bool RuedaTablero::mover(int dedo, eng::Vec2 punto) {
     auto it = anclas.find(dedo);
     if (it == anclas.end()) return false;
-    it->second->setPosition(pantalla->convertToNodeSpace(punto));
+    if (eng::Node* ancla = it->second) ancla->setPosition(pantalla->convertToNodeSpace(punto));
     return true;
 }
 
@@ -101,7 +101,7 @@ bool RuedaTablero::soltar(int dedo) {
     if (it == anclas.end()) return false;
     eng::Node* ancla = it->second;
     anclas.erase(it);
-    ancla->removeFromParentAndCleanup(true);
+    if (ancla) ancla->removeFromParentAndCleanup(true);
     return true;
 }
 

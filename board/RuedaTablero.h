@@ -4,6 +4,7 @@
 #include <string>
 
 #include "eng/base/Types.h"
+#include "eng/scene/WeakNode.h"
 
 namespace eng {
 class Node;
@@ -59,5 +60,5 @@ private:
     eng::physics::PhysicsWorld* mundo = nullptr;
     eng::physics::PhysicsBody* cuerpo = nullptr;
     int tag = 0;
-    std::map<int, eng::Node*> anclas;
+    std::map<int, eng::WeakNode<eng::Node>> anclas;
 };

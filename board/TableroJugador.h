@@ -13,8 +13,8 @@
 #include "eng/base/Types.h"
 #include "eng/media/Label.h"
 #include "eng/media/Sprite.h"
+#include "eng/scene/WeakNode.h"
 #include "eng/storage/Value.h"
-#include "screens/base/NodoDialogo.h"
 
 namespace eng {
 class Event;
@@ -142,22 +142,22 @@ public:
     void quitarAnimarImgLetraTocaResolver();
     virtual void ganadoTodasRellenas() = 0;
 
-    // --- nodes (the screen's children; the pointers hold no reference)
-    eng::Label* txtMisPuntos = nullptr;
-    eng::Label* txtPuntosRival = nullptr;
-    eng::Label* txtCategoria = nullptr;
-    eng::Sprite* btGirar = nullptr;
-    eng::Sprite* btVocales = nullptr;
-    eng::Sprite* btResolver = nullptr;
+    // --- nodes (the screen's children, held weakly)
+    eng::WeakNode<eng::Label> txtMisPuntos;
+    eng::WeakNode<eng::Label> txtPuntosRival;
+    eng::WeakNode<eng::Label> txtCategoria;
+    eng::WeakNode<eng::Sprite> btGirar;
+    eng::WeakNode<eng::Sprite> btVocales;
+    eng::WeakNode<eng::Sprite> btResolver;
     // The share button, shown once the Java side allows sharing.
-    NodoDialogo<eng::Sprite> btCompartir;
+    eng::WeakNode<eng::Sprite> btCompartir;
 
     // --- the wheel
     eng::physics::PhysicsWorld* mundoFisico = nullptr;
-    eng::Sprite* spriteGavorna = nullptr;
+    eng::WeakNode<eng::Sprite> spriteGavorna;
     eng::physics::PhysicsBody* cuerpoGavorna = nullptr;
-    eng::Sprite* marcoGavorna = nullptr;
-    eng::Sprite* btEmpujar = nullptr;
+    eng::WeakNode<eng::Sprite> marcoGavorna;
+    eng::WeakNode<eng::Sprite> btEmpujar;
     bool giroConBoton = false;
     // The wheel's bodies, finger anchors and slowing poll.
     RuedaTablero rueda;

@@ -67,7 +67,7 @@ void TableroJugador::ponerListenerGavorna() {
 
 void TableroJugador::mostrarGavorna() {
     gavornaEmpujada = false;
-    for (eng::Sprite* b : {btGirar, btVocales, btResolver}) {
+    for (const auto& b : {btGirar, btVocales, btResolver}) {
         b->setVisible(false);
         b->setPositionY(Y_BOTONES_OCULTOS);
     }
@@ -208,7 +208,7 @@ void TableroJugador::ocultarGavorna() {
     rueda.quitarAnclas();
     spriteGavorna->setVisible(false);
     btEmpujar->stopActionByTag(TAG_PULSO);
-    for (eng::Sprite* s : {marcoGavorna, btEmpujar}) {
+    for (const auto& s : {marcoGavorna, btEmpujar}) {
         s->setVisible(false);
         s->setPositionY(-1000);
     }

@@ -277,7 +277,7 @@ void TableroJugador::ponerEnviar() {
 
 void TableroJugador::ocultarPaneles(eng::Node*) {
     TeclasTablero::ocultarPaneles();
-    for (eng::Sprite* boton : {btVocales, btResolver, btGirar}) {
+    for (const auto& boton : {btVocales, btResolver, btGirar}) {
         boton->setVisible(true);
         boton->setPositionY(Y_BOTONES);
     }

@@ -10,7 +10,7 @@ namespace {
 constexpr float Y_OCULTO = -300;
 constexpr float Y_VISIBLE = 235;
 
-void mostrar(eng::Node* panel, bool visible) {
+void mostrar(const eng::WeakNode<eng::Sprite>& panel, bool visible) {
     panel->setVisible(visible);
     panel->setPositionY(visible ? Y_VISIBLE : Y_OCULTO);
 }
@@ -32,7 +32,8 @@ int TeclasTablero::precioVocal(char vowel) {
     }
 }
 
-char TeclasTablero::letraDeTecla(const std::map<char, eng::Sprite*>& teclas, const eng::Node* tecla) {
+char TeclasTablero::letraDeTecla(const std::map<char, eng::WeakNode<eng::Sprite>>& teclas,
+                                 const eng::Node* tecla) {
     for (const auto& [letra, sprite] : teclas)
         if (sprite == tecla) return letra;
     return 0;

@@ -5,6 +5,7 @@
 
 #include "eng/media/Label.h"
 #include "eng/media/Sprite.h"
+#include "eng/scene/WeakNode.h"
 
 // The consonant and vowel panels of a board with their keys: the value label
 // of the consonant panel, the vowel panel's cancel button and price line, the
@@ -13,18 +14,19 @@ class TeclasTablero {
 public:
     static constexpr std::uint8_t OPACIDAD_NO_DISPONIBLE = 100;
 
-    eng::Sprite* panelConsonantes = nullptr;
-    eng::Label* txtValor = nullptr;
-    std::map<char, eng::Sprite*> teclasConsonantes;
-    eng::Sprite* panelVocales = nullptr;
-    eng::Sprite* btCancelarVocales = nullptr;
-    eng::Label* txtPuntosVocales = nullptr;
-    std::map<char, eng::Sprite*> teclasVocales;
+    eng::WeakNode<eng::Sprite> panelConsonantes;
+    eng::WeakNode<eng::Label> txtValor;
+    std::map<char, eng::WeakNode<eng::Sprite>> teclasConsonantes;
+    eng::WeakNode<eng::Sprite> panelVocales;
+    eng::WeakNode<eng::Sprite> btCancelarVocales;
+    eng::WeakNode<eng::Label> txtPuntosVocales;
+    std::map<char, eng::WeakNode<eng::Sprite>> teclasVocales;
 
     // Round points a vowel costs; 0 for anything else.
     static int precioVocal(char vowel);
     // The letter of a key of `teclas`, or 0 when the node is none of them.
-    static char letraDeTecla(const std::map<char, eng::Sprite*>& teclas, const eng::Node* tecla);
+    static char letraDeTecla(const std::map<char, eng::WeakNode<eng::Sprite>>& teclas,
+                             const eng::Node* tecla);
 
     // Both panels on `pantalla`, hidden below the screen.
     void ponerPanelConsonantes(eng::Node* pantalla);

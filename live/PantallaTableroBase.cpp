@@ -309,7 +309,7 @@ void PantallaTableroBase::reiniDatosParaJugadaAuto() {
     puntosRonda = numeroDe(txtPuntosRival);
     reiniciarTurno();
     accionPendiente.clear();
-    for (eng::Sprite* s : {btVocales, btResolver, btGirar}) s->setVisible(false);
+    for (const auto& s : {btVocales, btResolver, btGirar}) s->setVisible(false);
     ocultarIconosComodin();
     limpiarMarcas();
     TeclasTablero::ocultarPaneles();

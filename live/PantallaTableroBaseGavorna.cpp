@@ -29,7 +29,7 @@ void PantallaTableroBase::quitarGavorna() {
     if (cuerpoGavorna) cuerpoGavorna->setAngularVelocity(0);
     btEmpujar->stopAllActions();
     spriteGavorna->setVisible(false);
-    for (eng::Sprite* s : {marcoGavorna, btEmpujar}) {
+    for (const auto& s : {marcoGavorna, btEmpujar}) {
         s->setVisible(false);
         s->setPositionY(-1000);
     }

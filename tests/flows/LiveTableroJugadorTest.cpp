@@ -281,6 +281,7 @@ TEST_P(JugadorDePartida, LaBombaPlantadaCuestaAlRivalCuandoDiceLaLetra) {
         ASSERT_TRUE(p.h.advanceUntil([&] { return t->letrasDichas.size() == 3; }, 4.0, "the opponent's n"));
     } else {
         auto* live = dynamic_cast<PantallaTableroLive*>(t);
+        ASSERT_NE(live, nullptr);
         live->tiradaGavorna();
         live->resultadoGavorna(TableroLivePrueba::anguloDe(k1000));
         p.h.advance(2.0);

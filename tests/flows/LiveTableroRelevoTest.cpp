@@ -248,6 +248,7 @@ TEST_P(RelevoDelTurno, LaMarcaGrisDeUnIntentoFalladoNoPasaAlTurnoSiguiente) {
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(p.tirada(TableroLivePrueba::anguloDe(k300), 'b'));
     eng::Sprite* marca = t->marcasTirada[0];
+    ASSERT_NE(marca, nullptr);
     ASSERT_TRUE(marca->isVisible());
     EXPECT_EQ(marca->getColor().r, 166);
     // The turn passes and comes back; the same mark now shows a hit.

@@ -178,7 +178,7 @@ TEST(TableroResolver, MientrasSeResuelveNoHayComodines) {
     PantallaTablero* t = p.tablero;
     ASSERT_TRUE(t->iconosComodin[0]->isVisible());
     ASSERT_TRUE(p.h.tap("btResolver"));
-    for (const eng::Sprite* icono : t->iconosComodin) EXPECT_FALSE(icono->isVisible());
+    for (const auto& icono : t->iconosComodin) EXPECT_FALSE(icono->isVisible());
     ASSERT_TRUE(p.h.tap("checkPanelMal"));
     EXPECT_TRUE(t->panelMal);
     EXPECT_EQ(TableroPrueba::cara(t->checkPanelMal), "bt_check_on.png");

@@ -15,6 +15,7 @@ zv_library(eng_core
         src/scene/Node.cpp
         src/scene/Scene.cpp
         src/scene/TransitionFade.cpp
+        src/scene/WeakNode.cpp
     DEPS eng_base)
 
 zv_test(eng_core_tests
@@ -24,4 +25,5 @@ zv_test(eng_core_tests
         tests/core/HarnessTest.cpp
         tests/core/SchedulerTest.cpp
         tests/core/TouchTest.cpp
+        tests/core/WeakNodeTest.cpp
     DEPS eng_testing)
