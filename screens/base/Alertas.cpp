@@ -134,6 +134,7 @@ std::vector<NodoDialogoBase*> Alertas::nodosDeDialogo() {
     m_cuenta.nodosDeDialogo(nodos);
     m_chat.nodosDeDialogo(nodos);
     m_estadis.nodosDeDialogo(nodos);
+    m_amigos.nodosDeDialogo(nodos);
     return nodos;
 }
 
@@ -245,6 +246,12 @@ void Alertas::mostrarPantallaRankings() { m_estadis.mostrarPantallaRankings(); }
 void Alertas::mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client, const eng::HttpResponse* response) {
     m_estadis.mostrarAlertaMenuPrincipalEstadis(client, response);
 }
+void Alertas::mostrarAlertaAmigos() { m_amigos.mostrarAlertaAmigos(); }
+void Alertas::mostrarAlertaEnemigos() { m_amigos.mostrarAlertaEnemigos(); }
+void Alertas::mostrarAlertaBuscarUsuariosAmigosEnemigos() {
+    m_amigos.mostrarAlertaBuscarUsuariosAmigosEnemigos();
+}
+void Alertas::mostrarAlertaAmigosEnemigos() { m_amigos.mostrarAlertaAmigosEnemigos(); }
 void Alertas::mostrarChat(int idAmigo) { m_chat.mostrarChat(idAmigo); }
 void Alertas::mostrarAlertaMenuPrincipalAjustesUsuario() {
     m_cuenta.mostrarAlertaMenuPrincipalAjustesUsuario();

@@ -16,6 +16,7 @@
 #include "eng/scene/Layer.h"
 #include "eng/ui/EditBox.h"
 #include "eng/ui/ListView.h"
+#include "screens/base/AlertasAmigos.h"
 #include "screens/base/AlertasAvisos.h"
 #include "screens/base/AlertasCategoria.h"
 #include "screens/base/AlertasChat.h"
@@ -113,6 +114,7 @@ public:
 
     // --- the dialog families
     AlertasAvisos& avisos() { return m_avisos; }
+    AlertasAmigos& amigos() { return m_amigos; }
     AlertasMenu& menus() { return m_menus; }
     AlertasCuenta& cuenta() { return m_cuenta; }
     AlertasChat& chat() { return m_chat; }
@@ -150,13 +152,8 @@ public:
     virtual void pulsarCheckTipoPartida(eng::Node* check);
 
     // --- account settings, chat, friends and enemies
-    void recibirListaAmigosEnemigos(eng::HttpClient* client, const eng::HttpResponse* response);
-    void mostrarUsuariosBuscadosAmigosEnemigos(eng::HttpClient* client, const eng::HttpResponse* response);
-    void selectedAmigoEnemigo(eng::ui::ListView* sender, eng::ui::ListView::EventType eventType);
 
-    NodoDialogo<eng::Sprite> filaAniadirAmigoEnemigo, btVolverBuscarAmigos;
     // Panels of the dialogs that replies come back to.
-    NodoDialogo<eng::Layer> panelBuscarAmigos;
 
     // --- new-game dialogs, social log-in, sharing and invitations,
     // statistics and rankings, category choice
@@ -205,13 +202,10 @@ public:
     eng::Size tamanoVisible;
 
     std::vector<eng::RefPtr<Amigo>> amigosListados;
-    int modoLista = 0;
     int idUsuarioElegido = 0;
     bool pulsadoBotonFila = false;
     NodoDialogo<eng::ui::ListView> listaUsuarios;
-    std::vector<eng::RefPtr<eng::Node>> botonesEliminar;
     std::vector<eng::RefPtr<eng::Node>> botonesChat;
-    std::vector<eng::RefPtr<eng::Node>> botonesEstadis;
 
     int tipoPartidaAleatoria = 1;
 
@@ -243,6 +237,7 @@ private:
     AlertasMenu m_menus{*this};
     AlertasCuenta m_cuenta{*this};
     AlertasChat m_chat{*this};
+    AlertasAmigos m_amigos{*this};
     AlertasCategoria m_categoria{*this};
     AlertasEstadis m_estadis{*this};
 };

@@ -54,10 +54,10 @@ bool contiene(const std::vector<eng::RefPtr<eng::Node>>& botones, const eng::Nod
 
 // --- the menu
 
-void Alertas::mostrarAlertaAmigosEnemigos() {
-    if (hayPopup) return;
-    hayPopup = true;
-    eng::Layer* panel = piezas::marco(*this, idioma("amigos_enemigos"), 40, {240, 765});
+void AlertasAmigos::mostrarAlertaAmigosEnemigos() {
+    if (pantalla.hayPopup) return;
+    pantalla.hayPopup = true;
+    eng::Layer* panel = piezas::marco(pantalla, idioma("amigos_enemigos"), 40, {240, 765});
     eng::Sprite* amigos =
         piezas::filaMenu(panel, "btListaAmigos", 650, "ico_ajustes_amigos.png", "lista_amigos");
     eng::Sprite* enemigos =
@@ -70,55 +70,55 @@ void Alertas::mostrarAlertaAmigosEnemigos() {
         piezas::listener([this, filaAmigos, filaEnemigos](eng::Touch* t, eng::Event* e) {
             eng::Node* nodo = piezas::tocado(t, e);
             if (!nodo) return false;
-            if (nodo == btVolver)
-                cerrarAlerta(1);
+            if (nodo == pantalla.btVolver)
+                pantalla.cerrarAlerta(1);
             else if (nodo == filaAmigos.get())
-                cerrarAlerta(8);
+                pantalla.cerrarAlerta(8);
             else if (nodo == filaEnemigos.get())
-                cerrarAlerta(9);
+                pantalla.cerrarAlerta(9);
             return true;
         }));
-    ponerListener(btVolver, listener.get());
-    ponerListener(amigos, listener.get());
-    ponerListener(enemigos, listener.get());
-    ponerFondoAlerta();
+    pantalla.ponerListener(pantalla.btVolver, listener.get());
+    pantalla.ponerListener(amigos, listener.get());
+    pantalla.ponerListener(enemigos, listener.get());
+    pantalla.ponerFondoAlerta();
 }
 
 // --- the lists
 
-void Alertas::mostrarAlertaAmigos() {
-    if (hayPopup) return;
-    reintentos = 0;
-    mostrarCargando();
+void AlertasAmigos::mostrarAlertaAmigos() {
+    if (pantalla.hayPopup) return;
+    pantalla.reintentos = 0;
+    pantalla.mostrarCargando();
     modoLista = 0;
-    HacerPeticion::peticion(pedirLista(0), this, &Alertas::recibirListaAmigosEnemigos);
+    pedir(pedirLista(0), &AlertasAmigos::recibirListaAmigosEnemigos);
 }
 
-void Alertas::mostrarAlertaEnemigos() {
-    if (hayPopup) return;
-    reintentos = 0;
-    mostrarCargando();
+void AlertasAmigos::mostrarAlertaEnemigos() {
+    if (pantalla.hayPopup) return;
+    pantalla.reintentos = 0;
+    pantalla.mostrarCargando();
     modoLista = 1;
-    HacerPeticion::peticion(pedirLista(1), this, &Alertas::recibirListaAmigosEnemigos);
+    pedir(pedirLista(1), &AlertasAmigos::recibirListaAmigosEnemigos);
 }
 
-void Alertas::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::HttpResponse* response) {
-    ocultarCargando();
+void AlertasAmigos::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::HttpResponse* response) {
+    pantalla.ocultarCargando();
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
     try {
         if (!Utilidades::recibirDatos(response, usuario.get(), true)) return;
     } catch (const char*) {
-        reenviarOAvisar(21, pedirLista(modoLista == 1 ? 1 : 0), this, &Alertas::recibirListaAmigosEnemigos,
+        reenviarOAvisar(21, pedirLista(modoLista == 1 ? 1 : 0), &AlertasAmigos::recibirListaAmigosEnemigos,
                         usuario->getMensaje());
         return;
     }
     // One dialog at a time: a list that finds another dialog up is dropped.
-    if (hayPopup) return;
+    if (pantalla.hayPopup) return;
 
     const bool enemigos = modoLista == 1;
-    hayPopup = true;
+    pantalla.hayPopup = true;
     eng::Layer* panel =
-        piezas::marco(*this, idioma(enemigos ? "lista_enemigos" : "lista_amigos"), 40, {260, 765});
+        piezas::marco(pantalla, idioma(enemigos ? "lista_enemigos" : "lista_amigos"), 40, {260, 765});
     eng::Sprite* aniadir = imagen(panel, "sec.png", {240, 650}, "filaAniadir");
     if (aniadir) {
         imagen(aniadir, "ico_anadir.png", {55, 50});
@@ -128,40 +128,40 @@ void Alertas::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::HttpRespon
     filaAniadirAmigoEnemigo = aniadir;
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
-        piezas::listenerDialogo(*this, [this](eng::Node* nodo) {
-            if (nodo == btVolver) {
+        piezas::listenerDialogo(pantalla, [this](eng::Node* nodo) {
+            if (nodo == pantalla.btVolver) {
                 Utilidades::animacionBoton(nodo);
-                cerrarAlerta(1);
+                pantalla.cerrarAlerta(1);
             } else if (nodo == filaAniadirAmigoEnemigo) {
-                cerrarAlerta(10);
+                pantalla.cerrarAlerta(10);
             } else if (contiene(botonesEliminar, nodo)) {
                 Utilidades::animacionBoton(nodo);
                 Sonidos::sonarPulsarBoton();
                 eng::log("borrar el amigo enemigo %d", nodo->getTag());
                 if (modoLista == 1) {
                     mandarSinRespuesta(Constantes::ACCION_ELIMINAR_ENEMIGO, "idJugador2", nodo->getTag());
-                    cerrarAlerta(9, 0.2f, false);
+                    pantalla.cerrarAlerta(9, 0.2f, false);
                 } else {
                     mandarSinRespuesta(Constantes::ACCION_ELIMINAR_AMIGO, "idJugador2", nodo->getTag());
-                    cerrarAlerta(8, 0.2f, false);
+                    pantalla.cerrarAlerta(8, 0.2f, false);
                 }
             } else if (contiene(botonesChat, nodo)) {
                 Utilidades::animacionBoton(nodo);
                 Sonidos::sonarPulsarBoton();
                 eng::log("chat del amigo %d", nodo->getTag());
-                idUsuarioElegido = nodo->getTag();
-                cerrarAlerta(15, 0.2f, false);
+                pantalla.idUsuarioElegido = nodo->getTag();
+                pantalla.cerrarAlerta(15, 0.2f, false);
             } else if (contiene(botonesEstadis, nodo)) {
                 Utilidades::animacionBoton(nodo);
                 Sonidos::sonarPulsarBoton();
                 eng::log("estadis del amigo %d", nodo->getTag());
-                idUsuarioElegido = nodo->getTag();
-                cerrarAlerta(23, 0.2f, false);
+                pantalla.idUsuarioElegido = nodo->getTag();
+                pantalla.cerrarAlerta(23, 0.2f, false);
             }
             return true;
         }));
-    ponerListener(btVolver, listener.get());
-    ponerListener(aniadir, listener.get());
+    pantalla.ponerListener(pantalla.btVolver, listener.get());
+    pantalla.ponerListener(aniadir, listener.get());
 
     eng::ui::ListView* lista = nuevaLista(panel);
     amigosListados.clear();
@@ -184,7 +184,7 @@ void Alertas::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::HttpRespon
             eng::Sprite* b = imagen(fila, fichero, {x, 35}, nombre);
             if (!b) return;
             b->setTag(amigo->idUsuario);
-            ponerListener(b, listener.get());
+            pantalla.ponerListener(b, listener.get());
             v.emplace_back(b);
         };
         boton("bt_cancel.png", "btEliminar", 440, botonesEliminar);
@@ -193,35 +193,34 @@ void Alertas::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::HttpRespon
             boton("bt_estadis.png", "btEstadis", 320, botonesEstadis);
         }
     }
-    ponerFondoAlerta();
+    pantalla.ponerFondoAlerta();
 }
 
 // --- the search
 
-void Alertas::mostrarAlertaBuscarUsuariosAmigosEnemigos() {
-    if (hayPopup) return;
-    hayPopup = true;
-    eng::Layer* panel = piezas::marco(*this, idioma("buscar_usu"), 32, {260, 765});
+void AlertasAmigos::mostrarAlertaBuscarUsuariosAmigosEnemigos() {
+    if (pantalla.hayPopup) return;
+    pantalla.hayPopup = true;
+    eng::Layer* panel = piezas::marco(pantalla, idioma("buscar_usu"), 32, {260, 765});
     panelBuscarAmigos = panel;
     // The back button leads back to a list here, not to the screen.
-    btVolverBuscarAmigos = btVolver.get();
+    btVolverBuscarAmigos = pantalla.btVolver.get();
     if (eng::Sprite* atras = btVolverBuscarAmigos.get()) atras->setName("btVolverBuscar");
-    btVolver.soltar();
+    pantalla.btVolver.soltar();
 
     eng::ui::EditBox* campo = nullptr;
     eng::Sprite* buscar = nullptr;
     if (piezas::filaBuscar(panel, "filaBuscar", campo, buscar)) {
         campoBuscar = campo;
-        // Only this dialog's listener is on it, so the shared handler's
-        // new-game search never hears it.
+        // Only this dialog's listener is on it.
         btBuscar = buscar;
     }
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
-        piezas::listenerDialogo(*this, [this](eng::Node* nodo) {
+        piezas::listenerDialogo(pantalla, [this](eng::Node* nodo) {
             if (nodo == btVolverBuscarAmigos) {
                 Utilidades::animacionBoton(nodo);
-                cerrarAlerta(modoLista == 2 ? 18 : (modoLista == 1 ? 9 : 8));
+                pantalla.cerrarAlerta(modoLista == 2 ? 18 : (modoLista == 1 ? 9 : 8));
             } else if (nodo == btBuscar) {
                 std::string nombre = campoBuscar.get() ? campoBuscar->getText() : std::string();
                 Utilidades::trim(nombre);
@@ -229,34 +228,34 @@ void Alertas::mostrarAlertaBuscarUsuariosAmigosEnemigos() {
                 if (eng::ui::ListView* anterior = listaUsuarios.get())
                     anterior->removeFromParentAndCleanup(true);
                 listaUsuarios.soltar();
-                mostrarCargando();
+                pantalla.mostrarCargando();
                 Sonidos::sonarPulsarBoton();
                 auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
                 usuario->setNombre(nombre.c_str());
                 usuario->setIdUsuario(piezas::idUsuarioGuardado());
                 usuario->setAccion(Constantes::ACCION_BUSCAR_POSIBLES_AMIGOS);
-                HacerPeticion::peticion(usuario->serialize(), this,
-                                        &Alertas::mostrarUsuariosBuscadosAmigosEnemigos);
+                pedir(usuario->serialize(), &AlertasAmigos::mostrarUsuariosBuscadosAmigosEnemigos);
             }
             return true;
         }));
-    ponerListener(btVolverBuscarAmigos, listener.get());
-    ponerListener(btBuscar, listener.get());
-    ponerFondoAlerta();
+    pantalla.ponerListener(btVolverBuscarAmigos, listener.get());
+    pantalla.ponerListener(btBuscar, listener.get());
+    pantalla.ponerFondoAlerta();
 }
 
-void Alertas::mostrarUsuariosBuscadosAmigosEnemigos(eng::HttpClient*, const eng::HttpResponse* response) {
-    ocultarCargando();
+void AlertasAmigos::mostrarUsuariosBuscadosAmigosEnemigos(eng::HttpClient*,
+                                                          const eng::HttpResponse* response) {
+    pantalla.ocultarCargando();
     eng::Layer* panel = panelBuscarAmigos.get();
     // The search dialog is gone, or going: its results have nowhere to show.
-    if (!panel || panel != panelAlerta.get() || alertaCerrandose()) return;
+    if (!panel || panel != pantalla.panelAlerta.get() || pantalla.alertaCerrandose()) return;
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
     bool correcto = false;
     try {
         correcto = Utilidades::recibirDatos(response, usuario.get(), true);
     } catch (const char*) { correcto = false; }
     if (eng::ui::ListView* anterior = listaUsuarios.get()) anterior->removeFromParentAndCleanup(true);
-    hayPopup = true;
+    pantalla.hayPopup = true;
     eng::ui::ListView* lista = nuevaLista(panel);
     listaUsuarios = lista;
     if (!correcto) {
@@ -280,22 +279,26 @@ void Alertas::mostrarUsuariosBuscadosAmigosEnemigos(eng::HttpClient*, const eng:
     }
 }
 
-void Alertas::selectedAmigoEnemigo(eng::ui::ListView* sender, eng::ui::ListView::EventType eventType) {
+void AlertasAmigos::selectedAmigoEnemigo(eng::ui::ListView* sender, eng::ui::ListView::EventType eventType) {
     if (eventType != eng::ui::ListView::EventType::SelectionEnd || !sender) return;
     // A second tap while the first choice closes the dialog adds nobody twice.
-    if (alertaCerrandose()) return;
+    if (pantalla.alertaCerrandose()) return;
     eng::Node* fila = sender->getSelectedItem();
     if (!fila) return;
     const int id = fila->getTag();
     eng::log("id amigo enemigo %d", id);
     if (modoLista == 1) {
         mandarSinRespuesta(Constantes::ACCION_NUEVO_ENEMIGO, "idNuevoEnemigo", id);
-        cerrarAlerta(9);
+        pantalla.cerrarAlerta(9);
     } else if (modoLista == 2) {
         mandarSinRespuesta(Constantes::ACCION_NUEVO_AMIGO, "idNuevoAmigo", id);
-        cerrarAlerta(18, 0.8f, false);
+        pantalla.cerrarAlerta(18, 0.8f, false);
     } else {
         mandarSinRespuesta(Constantes::ACCION_NUEVO_AMIGO, "idNuevoAmigo", id);
-        cerrarAlerta(8);
+        pantalla.cerrarAlerta(8);
     }
+}
+
+void AlertasAmigos::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) {
+    nodos.insert(nodos.end(), {&listaUsuarios, &campoBuscar, &btBuscar});
 }

@@ -119,7 +119,7 @@ void Alertas::recibirListaAmigosNuevaPartida(eng::HttpClient*, const eng::HttpRe
         piezas::listenerDialogo(*this, [this](eng::Node* nodo) {
             if (nodo == filaAniadirAmigo) {
                 Sonidos::sonarPulsarBoton();
-                modoLista = 2;
+                amigos().modoLista = 2;
                 cerrarAlerta(10, 0.2f, false);
                 return true;
             }

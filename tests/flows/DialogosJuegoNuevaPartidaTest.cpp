@@ -160,7 +160,7 @@ TEST(DialogosNuevaPartida, ElChatYLaFilaDeAniadirNoEmpiezanPartida) {
         abrirAmigos(e, "[]");
         ASSERT_TRUE(e.h.tap("filaAniadirAmigo"));
         e.h.advance(0.3);
-        EXPECT_EQ(e.pantalla->modoLista, 2);
+        EXPECT_EQ(e.pantalla->amigos().modoLista, 2);
         EXPECT_EQ(e.pantalla->llamadas, Llamadas{"buscarAmigosEnemigos"});
     }
 }

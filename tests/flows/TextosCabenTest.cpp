@@ -269,7 +269,7 @@ TEST_P(Textos, Dialogos) {
     ASSERT_TRUE(e.responder("listar_amigos", correcto(R"("listaAmigosEncontrados":[])")));
     mirar(e.h, "amigos_vacia");
     e.cerrar();
-    p.modoLista = 0;
+    p.amigos().modoLista = 0;
     p.mostrarAlertaBuscarUsuariosAmigosEnemigos();
     mirar(e.h, "buscar");
     dynamic_cast<eng::ui::EditBox*>(e.h.find("campoBuscar"))->setText("max");
