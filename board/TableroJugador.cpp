@@ -214,9 +214,9 @@ bool TableroJugador::tocarBoton(eng::Touch* touch, eng::Event* event, const char
     if (nodo == btCompartir.get()) {
         if (!nodo->isVisible()) return true;
         if (!BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB).empty())
-            pantalla.capturarParaCompartir();
+            pantalla.fb().capturarParaCompartir();
         else
-            pantalla.loginFB();
+            pantalla.fb().loginFB();
     } else if (nodo == btGirar) {
         if (!nodo->isVisible() || !sinPanel) return true;
         pulsarGirar();

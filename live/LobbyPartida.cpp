@@ -325,11 +325,11 @@ template <class Base> void LobbyPartida<Base>::pulsarAmigo() {
 
 template <class Base> void LobbyPartida<Base>::pulsarCompartir() {
     if (BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB).empty()) {
-        this->loginFB();
+        this->fb().loginFB();
         return;
     }
     piezas::imagen(this, "cabecera_texto.png", {240, 95});
-    this->capturarParaCompartir();
+    this->fb().capturarParaCompartir();
 }
 
 template <class Base>

@@ -22,9 +22,9 @@ void compartir(Alertas& pantalla) {
     if (!BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB).empty()) {
         PublicidadAdmob::quitarPublicidadBanner();
         piezas::imagen(&pantalla, "cabecera_texto.png", {240, 95});
-        pantalla.capturarParaCompartir();
+        pantalla.fb().capturarParaCompartir();
     } else {
-        pantalla.loginFB();
+        pantalla.fb().loginFB();
     }
 }
 

@@ -147,20 +147,21 @@ void PantallaEntrada::recibirLoginInvitado(eng::HttpClient*, const eng::HttpResp
 void PantallaEntrada::loginFB() {
     mostrarCargando();
     Constantes::LOGANDO_FB = true;
-    esperandoFB = true;
+    fb().esperandoFB = true;
     piezas::puente().addHandler(
         GRUPO_FB, "loginFBCompleto", this,
         [this](eng::Ref* nodo, const eng::Value& valor) { loginFBCompleto(nodo, valor); });
     piezas::puente().addHandler(
         GRUPO_FB, "loginFBError", this,
         [this](eng::Ref* nodo, const eng::Value& valor) { loginFBError(nodo, valor); });
-    esperarRespuestaFB(TAG_ESPERA_LOGIN_FB, "loginFB", GRUPO_FB, [this] { terminarLoginFB(GRUPO_FB); });
+    fb().esperarRespuestaFB(AlertasFB::TAG_ESPERA_LOGIN_FB, "loginFB", GRUPO_FB,
+                            [this] { fb().terminarLoginFB(GRUPO_FB); });
     piezas::puente().send("loginFB");
 }
 
 void PantallaEntrada::loginFBCompleto(eng::Ref* nodo, const eng::Value& valor) {
     eng::log("PantallaEntrada::loginFBCompleto");
-    terminarLoginFB(GRUPO_FB);
+    fb().terminarLoginFB(GRUPO_FB);
     const std::string idFB =
         valor.getType() == eng::Value::Type::Map ? textoDeMapa(valor.asValueMap(), "idFB") : std::string();
     // Without the social id there is no account to ask the server for (and
@@ -190,7 +191,7 @@ void PantallaEntrada::loginFBCompleto(eng::Ref* nodo, const eng::Value& valor) {
 void PantallaEntrada::loginFBError(eng::Ref*, const eng::Value&) {
     ocultarCargando();
     mostrarAlerta(Utilidades::obtenerCadenaIdioma("error_fb").c_str(), "", "");
-    terminarLoginFB(GRUPO_FB);
+    fb().terminarLoginFB(GRUPO_FB);
 }
 
 void PantallaEntrada::recivirLoginFBCompleto(eng::HttpClient*, const eng::HttpResponse* response) {

@@ -118,7 +118,7 @@ void PantallaPrincipal::ofrecerDorvik() {
 void PantallaPrincipal::pedirInvitacion() {
     if (BDLocal::isPedidoInvitacion()) return;
     eng::log("INVITAR");
-    mostrarAlertaInvitarAmigos();
+    fb().mostrarAlertaInvitarAmigos();
     BDLocal::guardarPedirInvitacion();
 }
 

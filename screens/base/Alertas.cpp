@@ -34,10 +34,7 @@ eng::Size visible() {
 Alertas::Alertas() = default;
 
 // Retained entries and row buttons are released by their owning handles.
-Alertas::~Alertas() {
-    // The Java side's answer can no longer reach this screen.
-    if (esperandoFB) Constantes::LOGANDO_FB = false;
-}
+Alertas::~Alertas() = default;
 
 // --- loading indicator
 

@@ -22,6 +22,7 @@
 #include "screens/base/AlertasChat.h"
 #include "screens/base/AlertasCuenta.h"
 #include "screens/base/AlertasEstadis.h"
+#include "screens/base/AlertasFB.h"
 #include "screens/base/AlertasMenu.h"
 #include "screens/base/NodoDialogo.h"
 #include "screens/base/PantallaBase.h"
@@ -47,13 +48,6 @@ public:
     static constexpr const char* FUENTE = "Arial Rounded MT Bold.ttf";
     // Action tag of a close in progress (on a dialog's panel or an overlay).
     static constexpr int TAG_CIERRE = 2718;
-    // Action tags of the bounded waits for the Java side's answers
-    // (EsperaPuente.h): the social log-in, a share, the social friends and
-    // the invitable friends.
-    static constexpr int TAG_ESPERA_LOGIN_FB = 2731;
-    static constexpr int TAG_ESPERA_COMPARTIR = 2732;
-    static constexpr int TAG_ESPERA_AMIGOS_FB = 2733;
-    static constexpr int TAG_ESPERA_INVITABLES = 2734;
 
     Alertas();
     ~Alertas() override;
@@ -120,6 +114,7 @@ public:
     AlertasChat& chat() { return m_chat; }
     AlertasCategoria& categoria() { return m_categoria; }
     AlertasEstadis& estadis() { return m_estadis; }
+    AlertasFB& fb() { return m_fb; }
     // The alerts every screen raises.
     void mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo) {
         m_avisos.mostrarAlerta(mensaje, imagen, titulo);
@@ -157,7 +152,6 @@ public:
 
     // --- new-game dialogs, social log-in, sharing and invitations,
     // statistics and rankings, category choice
-    static constexpr const char* FICHERO_CAPTURA = "zorvel_screenshot.png";
     void mostrarAlertaNuevaPartida();
     void recibirListaAmigosNuevaPartida(eng::HttpClient* client, const eng::HttpResponse* response);
     void recibirListaAmigosVelandosNuevaPartida(eng::HttpClient* client, const eng::HttpResponse* response);
@@ -168,34 +162,13 @@ public:
     void selectedAmigoVelandosNuevaPartida(eng::ui::ListView* sender, eng::ui::ListView::EventType tipo);
     void recibirNuevaPartida(eng::HttpClient* client, const eng::HttpResponse* response);
     void recibirAvisoAmigoQuenbrix(eng::HttpClient* client, const eng::HttpResponse* response);
-    void loginFB();
-    void loginFBCompleto(eng::Ref* nodo, const eng::Value& valor);
-    void loginFBError(eng::Ref* nodo, const eng::Value& valor);
-    void recivirLoginFBCompleto(eng::HttpClient* client, const eng::HttpResponse* response);
-    // Screen capture done: posts the file through the Java side.
-    void capturaCompartir(bool ok, const std::string& path);
-    // Captures the screen into FICHERO_CAPTURA, then capturaCompartir.
-    void capturarParaCompartir();
-    void compartidoCorrecto(eng::Ref* nodo, const eng::Value& valor);
-    void mostrarAlertaCompartirCorrecto(eng::Node* capa);
-    void loginFBComprobarSesion();
-    void loginFBComprobarSesionOKCompartir(eng::Ref* nodo, const eng::Value& valor);
-    void mostrarAlertaInvitarAmigos();
-    void recibirListaAmigosInvitables(eng::Ref* nodo, const eng::Value& valor);
-    void peticionMandada(eng::Ref* nodo, const eng::Value& valor);
 
-    NodoDialogo<eng::Sprite> btInvitar, filaAniadirAmigo;
-    // The social id of the log-in under way, kept in case the server's reply lacks it.
-    std::string idFBLogin;
+    NodoDialogo<eng::Sprite> filaAniadirAmigo;
 
     // --- state
     bool hayPopup = false;
     bool hayLobby = false;
     bool hayCargando = false;
-    bool abrirAmigosFBTrasLogin = false;
-    // Set while this screen's social log-in waits for the Java side, so that
-    // leaving the screen meanwhile does not leave the log-in flag up for good.
-    bool esperandoFB = false;
 
     NodoDialogo<eng::LayerColor> fondoAlerta;
     NodoDialogo<eng::Layer> panelAlerta;
@@ -222,12 +195,6 @@ public:
 protected:
     // Every node handle of the dialogs, for letting go of a closed dialog's.
     std::vector<NodoDialogoBase*> nodosDeDialogo();
-    // Bounds the wait `tag` for the Java side's answer to the social ask
-    // `que`, whose handlers are in `grupo`. Past it the group goes, `ademas`
-    // runs and the screen comes back with the social network's failure alert.
-    void esperarRespuestaFB(int tag, const char* que, const char* grupo, std::function<void()> ademas = {});
-    // The social log-in whose handlers are in `grupo` is over, one way or another.
-    void terminarLoginFB(const char* grupo);
 
 private:
     bool tocarBoton(eng::Touch* touch, eng::Event* event);
@@ -240,4 +207,5 @@ private:
     AlertasAmigos m_amigos{*this};
     AlertasCategoria m_categoria{*this};
     AlertasEstadis m_estadis{*this};
+    AlertasFB m_fb{*this};
 };

@@ -54,13 +54,13 @@ eng::Sprite* AlertasEstadis::botonCompartir(eng::Node* panel) {
 
 void AlertasEstadis::compartir(eng::Vec2 cabecera, float escala) {
     if (BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB).empty()) {
-        pantalla.abrirAmigosFBTrasLogin = false;
-        pantalla.loginFB();
+        pantalla.fb().abrirAmigosFBTrasLogin = false;
+        pantalla.fb().loginFB();
         return;
     }
     PublicidadAdmob::quitarPublicidadBanner();
     piezas::imagenEscalada(pantalla.panelAlerta, "cabecera_texto.png", cabecera, escala);
-    pantalla.capturarParaCompartir();
+    pantalla.fb().capturarParaCompartir();
 }
 
 // --- statistics

@@ -31,45 +31,50 @@ eng::Sequence* esperarYQuitar(float segundos) {
 
 } // namespace
 
-void Alertas::esperarRespuestaFB(int tag, const char* que, const char* grupo, std::function<void()> ademas) {
-    esperaPuente::empezar(*this, tag, que, [this, grupo, ademas = std::move(ademas)] {
+AlertasFB::~AlertasFB() {
+    if (esperandoFB) Constantes::LOGANDO_FB = false;
+}
+
+void AlertasFB::esperarRespuestaFB(int tag, const char* que, const char* grupo,
+                                   std::function<void()> ademas) {
+    esperaPuente::empezar(pantalla, tag, que, [this, grupo, ademas = std::move(ademas)] {
         // A late answer finds nobody waiting for it.
-        piezas::puente().removeGroup(grupo, this);
+        piezas::puente().removeGroup(grupo, &pantalla);
         if (ademas) ademas();
-        ocultarCargando();
-        mostrarAlerta("error_fb", "", "");
+        pantalla.ocultarCargando();
+        pantalla.mostrarAlerta("error_fb", "", "");
     });
 }
 
 // --- log-in
 
-void Alertas::terminarLoginFB(const char* grupo) {
-    esperaPuente::terminar(*this, TAG_ESPERA_LOGIN_FB);
-    piezas::puente().removeGroup(grupo, this);
+void AlertasFB::terminarLoginFB(const char* grupo) {
+    esperaPuente::terminar(pantalla, TAG_ESPERA_LOGIN_FB);
+    piezas::puente().removeGroup(grupo, &pantalla);
     Constantes::LOGANDO_FB = false;
     esperandoFB = false;
 }
 
-void Alertas::loginFB() {
-    mostrarCargando();
+void AlertasFB::loginFB() {
+    pantalla.mostrarCargando();
     Constantes::LOGANDO_FB = true;
     esperandoFB = true;
     piezas::puente().addHandler(
-        kGrupoLogin, "loginFBCompleto", this,
+        kGrupoLogin, "loginFBCompleto", &pantalla,
         [this](eng::Ref* nodo, const eng::Value& valor) { loginFBCompleto(nodo, valor); });
     piezas::puente().addHandler(
-        kGrupoLogin, "loginFBError", this,
+        kGrupoLogin, "loginFBError", &pantalla,
         [this](eng::Ref* nodo, const eng::Value& valor) { loginFBError(nodo, valor); });
     esperarRespuestaFB(TAG_ESPERA_LOGIN_FB, "loginFB", kGrupoLogin, [this] { terminarLoginFB(kGrupoLogin); });
     piezas::puente().send("loginFB");
 }
 
-void Alertas::loginFBCompleto(eng::Ref*, const eng::Value& valor) {
+void AlertasFB::loginFBCompleto(eng::Ref*, const eng::Value& valor) {
     eng::log("Alertas::loginFBCompleto");
     terminarLoginFB(kGrupoLogin);
     if (valor.getType() != eng::Value::Type::Map) {
         // Nothing to link: give the screen back rather than leave it covered.
-        ocultarCargando();
+        pantalla.ocultarCargando();
         return;
     }
     const eng::ValueMap& mapa = valor.asValueMap();
@@ -82,24 +87,24 @@ void Alertas::loginFBCompleto(eng::Ref*, const eng::Value& valor) {
     usuario->setNombre(piezas::textoDe(mapa, "nombre").c_str());
     usuario->setMail(piezas::textoDe(mapa, "email").c_str());
     usuario->setAccion(Constantes::ACCION_GUARDAR_ID_FB);
-    HacerPeticion::peticion(usuario->serialize(), this, &Alertas::recivirLoginFBCompleto);
+    pedir(usuario->serialize(), &AlertasFB::recivirLoginFBCompleto);
 }
 
-void Alertas::loginFBError(eng::Ref*, const eng::Value&) {
-    ocultarCargando();
-    mostrarAlerta("error_fb", "", "");
+void AlertasFB::loginFBError(eng::Ref*, const eng::Value&) {
+    pantalla.ocultarCargando();
+    pantalla.mostrarAlerta("error_fb", "", "");
     terminarLoginFB(kGrupoLogin);
 }
 
-void Alertas::recivirLoginFBCompleto(eng::HttpClient*, const eng::HttpResponse* response) {
-    ocultarCargando();
+void AlertasFB::recivirLoginFBCompleto(eng::HttpClient*, const eng::HttpResponse* response) {
+    pantalla.ocultarCargando();
     eng::log("Alertas::recivirLoginFBCompleto");
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
     try {
         if (!Utilidades::recibirDatos(response, usuario.get(), true)) return;
     } catch (const char* mensaje) {
         eng::log("ERROR no controlado");
-        mostrarAlerta(mensaje, "", "");
+        pantalla.mostrarAlerta(mensaje, "", "");
         return;
     }
     // A reply without the id keeps the one the social log-in gave.
@@ -109,35 +114,35 @@ void Alertas::recivirLoginFBCompleto(eng::HttpClient*, const eng::HttpResponse* 
     eng::log("fbAmigos %d", abrirAmigosFBTrasLogin ? 1 : 0);
     if (abrirAmigosFBTrasLogin) {
         abrirAmigosFBTrasLogin = false;
-        mostrarAlertaAmigosFBNuevaPartida();
+        pantalla.mostrarAlertaAmigosFBNuevaPartida();
     } else {
         capturarParaCompartir();
     }
 }
 
-void Alertas::loginFBComprobarSesion() {
-    mostrarCargando();
+void AlertasFB::loginFBComprobarSesion() {
+    pantalla.mostrarCargando();
     piezas::puente().addHandler(
-        kGrupoLogin, "loginFBComprobarSesionOKCompartir", this,
+        kGrupoLogin, "loginFBComprobarSesionOKCompartir", &pantalla,
         [this](eng::Ref* nodo, const eng::Value& valor) { loginFBComprobarSesionOKCompartir(nodo, valor); });
     piezas::puente().send("loginFBComprobarSesion");
 }
 
-void Alertas::loginFBComprobarSesionOKCompartir(eng::Ref*, const eng::Value&) {
+void AlertasFB::loginFBComprobarSesionOKCompartir(eng::Ref*, const eng::Value&) {
     eng::log("Alertas::loginFBComprobarSesionOK");
-    piezas::puente().removeGroup(kGrupoLogin, this);
-    ocultarCargando();
+    piezas::puente().removeGroup(kGrupoLogin, &pantalla);
+    pantalla.ocultarCargando();
     capturarParaCompartir();
 }
 
 // --- sharing
 
-void Alertas::capturarParaCompartir() {
+void AlertasFB::capturarParaCompartir() {
     eng::ScreenCapture::captureScreen(
-        [this](bool ok, const std::string& ruta) { capturaCompartir(ok, ruta); }, FICHERO_CAPTURA, this);
+        [this](bool ok, const std::string& ruta) { capturaCompartir(ok, ruta); }, FICHERO_CAPTURA, &pantalla);
 }
 
-void Alertas::capturaCompartir(bool ok, const std::string&) {
+void AlertasFB::capturaCompartir(bool ok, const std::string&) {
     if (!ok) {
         PublicidadAdmob::ponerVisibleBanner();
         eng::log("Capture screen failed.");
@@ -146,9 +151,9 @@ void Alertas::capturaCompartir(bool ok, const std::string&) {
     // Only the text travels: the Java side finds the picture by its file name.
     eng::ValueMap mensaje;
     mensaje["texto"] = Utilidades::obtenerCadenaIdioma("TXT_COMPARTIR_RESULTADO");
-    mostrarCargando();
+    pantalla.mostrarCargando();
     piezas::puente().addHandler(
-        kGrupoCompartir, "compartidoCorrecto", this,
+        kGrupoCompartir, "compartidoCorrecto", &pantalla,
         [this](eng::Ref* nodo, const eng::Value& valor) { compartidoCorrecto(nodo, valor); });
     esperarRespuestaFB(TAG_ESPERA_COMPARTIR, "compartirFBcaptura", kGrupoCompartir,
                        [] { PublicidadAdmob::ponerVisibleBanner(); });
@@ -156,8 +161,8 @@ void Alertas::capturaCompartir(bool ok, const std::string&) {
     Utilidades::trackGoogleAnalytics("COMPARTIR FB");
 }
 
-void Alertas::compartidoCorrecto(eng::Ref*, const eng::Value& valor) {
-    esperaPuente::terminar(*this, TAG_ESPERA_COMPARTIR);
+void AlertasFB::compartidoCorrecto(eng::Ref*, const eng::Value& valor) {
+    esperaPuente::terminar(pantalla, TAG_ESPERA_COMPARTIR);
     if (valor.isNull()) {
         // No social session: log in, and the share goes on after it.
         abrirAmigosFBTrasLogin = false;
@@ -166,12 +171,12 @@ void Alertas::compartidoCorrecto(eng::Ref*, const eng::Value& valor) {
     }
     eng::log("COMPARTIDO CORRECTO");
     PublicidadAdmob::ponerVisibleBanner();
-    piezas::puente().removeGroup(kGrupoCompartir, this);
-    ocultarCargando();
-    mostrarAlertaCompartirCorrecto(this);
+    piezas::puente().removeGroup(kGrupoCompartir, &pantalla);
+    pantalla.ocultarCargando();
+    mostrarAlertaCompartirCorrecto(&pantalla);
 }
 
-void Alertas::mostrarAlertaCompartirCorrecto(eng::Node* capa) {
+void AlertasFB::mostrarAlertaCompartirCorrecto(eng::Node* capa) {
     if (!capa) return;
     const eng::Size tam = eng::Director::getInstance()->getVisibleSize();
     auto* fondo = eng::LayerColor::create(eng::Color4B(0, 0, 0, 200), tam.width, tam.height);
@@ -182,7 +187,7 @@ void Alertas::mostrarAlertaCompartirCorrecto(eng::Node* capa) {
     piezas::texto(
         interior, Utilidades::obtenerCadenaIdioma("COMPARTIR_JUEGO_CORRECTO"), 26, {240, 140},
         piezas::Estilo{{420, 300}, eng::TextHAlignment::Center, eng::TextVAlignment::Top, piezas::BLANCO});
-    capa->addChild(fondo, Z_ALERTA);
+    capa->addChild(fondo, Alertas::Z_ALERTA);
     interior->runAction(esperarYQuitar(1.8f));
     fondo->runAction(esperarYQuitar(1.8f));
 }

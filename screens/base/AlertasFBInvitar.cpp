@@ -19,25 +19,25 @@ constexpr int kTagCheck = 10;
 
 } // namespace
 
-void Alertas::mostrarAlertaInvitarAmigos() {
-    mostrarCargando();
+void AlertasFB::mostrarAlertaInvitarAmigos() {
+    pantalla.mostrarCargando();
     piezas::puente().addHandler(
-        "invitablesFBSelectors", "invitablesFB", this,
+        "invitablesFBSelectors", "invitablesFB", &pantalla,
         [this](eng::Ref* nodo, const eng::Value& valor) { recibirListaAmigosInvitables(nodo, valor); });
     esperarRespuestaFB(TAG_ESPERA_INVITABLES, "invitablesFB", "invitablesFBSelectors");
     piezas::puente().send("invitablesFB");
 }
 
-void Alertas::recibirListaAmigosInvitables(eng::Ref*, const eng::Value& valor) {
-    esperaPuente::terminar(*this, TAG_ESPERA_INVITABLES);
-    ocultarCargando();
+void AlertasFB::recibirListaAmigosInvitables(eng::Ref*, const eng::Value& valor) {
+    esperaPuente::terminar(pantalla, TAG_ESPERA_INVITABLES);
+    pantalla.ocultarCargando();
     if (valor.getType() != eng::Value::Type::Map) return;
-    if (hayPopup) return;
+    if (pantalla.hayPopup) return;
 
-    listenerTocarBt();
-    hayPopup = true;
-    eng::Layer* panel = piezas::marco(*this, Utilidades::obtenerCadenaIdioma("amigos_fb"), 40, {260, 765},
-                                      listenerBotones.get(), true);
+    pantalla.listenerTocarBt();
+    pantalla.hayPopup = true;
+    eng::Layer* panel = piezas::marco(pantalla, Utilidades::obtenerCadenaIdioma("amigos_fb"), 40, {260, 765},
+                                      pantalla.listenerBotones.get(), true);
 
     eng::Sprite* invitar = piezas::imagen(panel, "bt_verde.png", {240, 100});
     if (invitar) invitar->setName("btInvitar");
@@ -47,7 +47,6 @@ void Alertas::recibirListaAmigosInvitables(eng::Ref*, const eng::Value& valor) {
     eng::ui::ListView* lista = piezas::lista(panel, {480, 540}, {0, 160}, "listaUsuarios");
     listaUsuarios = lista;
     piezas::imagen(panel, "pie.png", {240, 150});
-    amigosListados.clear();
 
     const eng::ValueVector& amigos = piezas::listaDe(valor, "amigos");
     for (std::size_t i = 0; i < amigos.size(); ++i) {
@@ -57,11 +56,6 @@ void Alertas::recibirListaAmigosInvitables(eng::Ref*, const eng::Value& valor) {
         const std::string foto = piezas::textoDe(entrada, "picture");
         eng::log("amigos value #%d: %s nombre %s, picture %s", static_cast<int>(i), id.c_str(),
                  nombre.c_str(), foto.c_str());
-        auto amigo = eng::RefPtr<Amigo>::adopt(new Amigo(0, nombre));
-        amigo->idFB = id;
-        amigo->invitar = true;
-        amigosListados.push_back(amigo);
-
         eng::ui::Button* fila = piezas::fila(lista, nombre, false);
         if (!fila) continue;
         if (eng::ui::CheckBox* marca = eng::ui::CheckBox::create("bt_check_off.png", "bt_check_on.png")) {
@@ -102,19 +96,19 @@ void Alertas::recibirListaAmigosInvitables(eng::Ref*, const eng::Value& valor) {
         peticion["mensaje"] = Utilidades::obtenerCadenaIdioma("COMPARTIR_JUEGO");
         peticion["data"] = "5";
         peticion["ids"] = std::move(ids);
-        piezas::puente().addHandler("AlertarSelectors", "peticionMandada", this,
+        piezas::puente().addHandler("AlertarSelectors", "peticionMandada", &pantalla,
                                     [this](eng::Ref* n, const eng::Value& v) { peticionMandada(n, v); });
         piezas::puente().send("sendRequestDialog", eng::Value(std::move(peticion)));
         return true;
     };
-    ponerListener(invitar, listener.get());
-    ponerFondoAlerta();
+    pantalla.ponerListener(invitar, listener.get());
+    pantalla.ponerFondoAlerta();
 }
 
-void Alertas::peticionMandada(eng::Ref*, const eng::Value&) {
+void AlertasFB::peticionMandada(eng::Ref*, const eng::Value&) {
     // Only the invitation dialog closes here: by now another dialog may be up.
     eng::Sprite* invitar = btInvitar.get();
-    eng::Layer* panel = panelAlerta.get();
+    eng::Layer* panel = pantalla.panelAlerta.get();
     if (!invitar || !panel || !panel->isAncestorOf(invitar)) return;
-    cerrarAlerta(1, 0.2f, false);
+    pantalla.cerrarAlerta(1, 0.2f, false);
 }

@@ -19,25 +19,25 @@ void Alertas::mostrarAlertaAmigosFBNuevaPartida() {
     const std::string idFB = BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB);
     eng::log("id FB = %s", idFB.c_str());
     if (idFB.empty()) {
-        abrirAmigosFBTrasLogin = true;
-        loginFB();
+        fb().abrirAmigosFBTrasLogin = true;
+        fb().loginFB();
         return;
     }
     mostrarCargando();
     piezas::puente().addHandler(
         "AmigosSelectors", "getAmigosFB", this,
         [this](eng::Ref* nodo, const eng::Value& valor) { recibirListaAmigosFBNuevaPartida(nodo, valor); });
-    esperarRespuestaFB(TAG_ESPERA_AMIGOS_FB, "amigosFB", "AmigosSelectors");
+    fb().esperarRespuestaFB(AlertasFB::TAG_ESPERA_AMIGOS_FB, "amigosFB", "AmigosSelectors");
     piezas::puente().send("amigosFB");
 }
 
 void Alertas::recibirListaAmigosFBNuevaPartida(eng::Ref*, const eng::Value& valor) {
-    esperaPuente::terminar(*this, TAG_ESPERA_AMIGOS_FB);
+    esperaPuente::terminar(*this, AlertasFB::TAG_ESPERA_AMIGOS_FB);
     ocultarCargando();
     if (valor.isNull()) {
         // No social session on the Java side: log in, then come back here.
-        abrirAmigosFBTrasLogin = true;
-        loginFB();
+        fb().abrirAmigosFBTrasLogin = true;
+        fb().loginFB();
         return;
     }
     if (valor.getType() != eng::Value::Type::Map) return;

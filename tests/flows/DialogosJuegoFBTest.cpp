@@ -91,7 +91,7 @@ TEST(DialogosFB, LaFilaDeAmigosDeLaRedSinCuentaEntraYLuegoLista) {
     EXPECT_EQ(e.h.javaSide().count("loginFB"), 1u);
     e.puente("loginFBCompleto", datosLogin("fb900"));
     ASSERT_TRUE(e.responder("guardar_id_fb", correcto(R"("idFB":"fb900")")));
-    EXPECT_FALSE(e.pantalla->abrirAmigosFBTrasLogin);
+    EXPECT_FALSE(e.pantalla->fb().abrirAmigosFBTrasLogin);
     EXPECT_EQ(e.h.javaSide().count("amigosFB"), 1u);
     e.h.advance(0.5);
     EXPECT_EQ(e.h.javaSide().count("compartirFBcaptura"), 0u);
@@ -100,7 +100,7 @@ TEST(DialogosFB, LaFilaDeAmigosDeLaRedSinCuentaEntraYLuegoLista) {
 TEST(DialogosFB, UnEnlaceQueElServidorNoDevuelveGuardaElDelLogin) {
     FinLogin fin;
     EscenaJuego e;
-    e.pantalla->loginFB();
+    e.pantalla->fb().loginFB();
     e.puente("loginFBCompleto", datosLogin("fb900"));
     ASSERT_TRUE(e.responder("guardar_id_fb", correcto()));
     EXPECT_EQ(BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB), "fb900");
@@ -111,7 +111,7 @@ TEST(DialogosFB, LosFallosDelLoginAvisanYDevuelvenLaPantalla) {
     {
         SCOPED_TRACE("la red social lo rechaza");
         EscenaJuego e;
-        e.pantalla->loginFB();
+        e.pantalla->fb().loginFB();
         e.puente("loginFBError", eng::Value("no"));
         EXPECT_FALSE(Constantes::LOGANDO_FB);
         EXPECT_FALSE(e.pantalla->hayCargando);
@@ -120,7 +120,7 @@ TEST(DialogosFB, LosFallosDelLoginAvisanYDevuelvenLaPantalla) {
     {
         SCOPED_TRACE("sin datos de la cuenta");
         EscenaJuego e;
-        e.pantalla->loginFB();
+        e.pantalla->fb().loginFB();
         e.puente("loginFBCompleto", eng::Value("raro"));
         EXPECT_FALSE(Constantes::LOGANDO_FB);
         EXPECT_EQ(e.h.http().count(), 0u);
@@ -133,7 +133,7 @@ TEST(DialogosFB, LosFallosDelLoginAvisanYDevuelvenLaPantalla) {
         SCOPED_TRACE("el servidor no guarda el enlace");
         EscenaJuego e;
         BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, "");
-        e.pantalla->loginFB();
+        e.pantalla->fb().loginFB();
         e.puente("loginFBCompleto", datosLogin("fb900"));
         ASSERT_TRUE(e.fallar("guardar_id_fb"));
         EXPECT_EQ(e.h.http().count(), 1u);
@@ -147,12 +147,12 @@ TEST(DialogosFB, CompartirSinSesionEnLaRedEntraYVuelveACompartir) {
     FinLogin fin;
     EscenaJuego e;
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, "fb900");
-    e.pantalla->abrirAmigosFBTrasLogin = true;
-    e.pantalla->capturarParaCompartir();
+    e.pantalla->fb().abrirAmigosFBTrasLogin = true;
+    e.pantalla->fb().capturarParaCompartir();
     ASSERT_TRUE(e.h.advanceUntil([&] { return e.h.javaSide().count("compartirFBcaptura") == 1; }, 1.0));
     e.puente("compartidoCorrecto");
     EXPECT_EQ(e.h.javaSide().count("loginFB"), 1u);
-    EXPECT_FALSE(e.pantalla->abrirAmigosFBTrasLogin);
+    EXPECT_FALSE(e.pantalla->fb().abrirAmigosFBTrasLogin);
     e.puente("loginFBCompleto", datosLogin("fb900"));
     ASSERT_TRUE(e.responder("guardar_id_fb", correcto(R"("idFB":"fb900")")));
     ASSERT_TRUE(e.h.advanceUntil([&] { return e.h.javaSide().count("compartirFBcaptura") == 2; }, 1.0));
@@ -160,7 +160,7 @@ TEST(DialogosFB, CompartirSinSesionEnLaRedEntraYVuelveACompartir) {
 
 TEST(DialogosFB, UnaCapturaFallidaDevuelveElAnuncioYNoMandaNada) {
     EscenaJuego e;
-    e.pantalla->capturaCompartir(false, "");
+    e.pantalla->fb().capturaCompartir(false, "");
     e.h.frame();
     EXPECT_EQ(e.h.javaSide().count("compartirFBcaptura"), 0u);
     EXPECT_EQ(e.h.javaSide().count("ponerVisibleBanner"), 1u);
@@ -174,10 +174,10 @@ TEST(DialogosFB, UnLadoJavaQueNoContestaDevuelveLaPantallaConElAviso) {
         const char* respuesta; // the selector of the answer that never came
         std::function<void(EscenaJuego&)> pedir;
     } casos[] = {
-        {"loginFB", "loginFBCompleto", [](EscenaJuego& e) { e.pantalla->loginFB(); }},
+        {"loginFB", "loginFBCompleto", [](EscenaJuego& e) { e.pantalla->fb().loginFB(); }},
         {"compartirFBcaptura", "compartidoCorrecto",
          [](EscenaJuego& e) {
-             e.pantalla->capturarParaCompartir();
+             e.pantalla->fb().capturarParaCompartir();
              ASSERT_TRUE(
                  e.h.advanceUntil([&] { return e.h.javaSide().count("compartirFBcaptura") == 1; }, 1.0));
          }},
@@ -188,7 +188,8 @@ TEST(DialogosFB, UnLadoJavaQueNoContestaDevuelveLaPantallaConElAviso) {
              ASSERT_TRUE(e.h.tap("btAmigosFB"));
              ASSERT_TRUE(e.h.advanceUntil([&] { return e.h.javaSide().count("amigosFB") == 1; }, 1.0));
          }},
-        {"invitablesFB", "invitablesFB", [](EscenaJuego& e) { e.pantalla->mostrarAlertaInvitarAmigos(); }},
+        {"invitablesFB", "invitablesFB",
+         [](EscenaJuego& e) { e.pantalla->fb().mostrarAlertaInvitarAmigos(); }},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.mensaje);
@@ -228,7 +229,7 @@ TEST(DialogosFB, UnaRespuestaATiempoParaLaEspera) {
     FinLogin fin;
     EscenaJuego e;
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, "fb900");
-    e.pantalla->mostrarAlertaInvitarAmigos();
+    e.pantalla->fb().mostrarAlertaInvitarAmigos();
     e.h.advance(esperaPuente::MAXIMA - 1);
     e.puente("invitablesFB", amigosFB({"a1"}));
     ASSERT_NE(e.nodo("listaUsuarios"), nullptr);
@@ -240,7 +241,7 @@ TEST(DialogosFB, UnaRespuestaATiempoParaLaEspera) {
 
 // The invitation dialog with friends a, b and c.
 void abrirInvitacion(EscenaJuego& e, const std::vector<std::string>& ids) {
-    e.pantalla->mostrarAlertaInvitarAmigos();
+    e.pantalla->fb().mostrarAlertaInvitarAmigos();
     e.h.frame();
     ASSERT_TRUE(e.pantalla->hayCargando);
     ASSERT_EQ(e.h.javaSide().count("invitablesFB"), 1u);
@@ -299,7 +300,7 @@ TEST(DialogosFB, LaRespuestaDeInvitacionNoCierraOtroDialogo) {
 
 TEST(DialogosFB, UnaListaDeInvitablesQueNoEsMapaNoMuestraNada) {
     EscenaJuego e;
-    e.pantalla->mostrarAlertaInvitarAmigos();
+    e.pantalla->fb().mostrarAlertaInvitarAmigos();
     e.h.frame();
     e.puente("invitablesFB", eng::Value("raro"));
     EXPECT_FALSE(e.pantalla->hayCargando);

@@ -329,7 +329,7 @@ TEST(DialogosNuevaPartida, LaRedSocialSinSesionPideEntrarPrimero) {
     e.h.frame();
     e.puente("getAmigosFB");
     EXPECT_EQ(e.h.javaSide().count("loginFB"), 1u);
-    EXPECT_TRUE(e.pantalla->abrirAmigosFBTrasLogin);
+    EXPECT_TRUE(e.pantalla->fb().abrirAmigosFBTrasLogin);
     EXPECT_TRUE(Constantes::LOGANDO_FB);
     EXPECT_FALSE(e.hayDialogo());
 

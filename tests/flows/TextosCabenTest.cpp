@@ -333,12 +333,12 @@ TEST_P(Textos, Dialogos) {
     p.mostrarAlertaBuscarUsuariosNuevaPartida();
     mirar(e.h, "nueva_buscar");
     e.cerrar();
-    p.mostrarAlertaInvitarAmigos();
+    p.fb().mostrarAlertaInvitarAmigos();
     e.h.javaSide().reply("invitablesFB", amigosFB({"a1", "b2", "c3"}));
     e.h.frame();
     mirar(e.h, "invitar");
     e.cerrar();
-    p.mostrarAlertaInvitarAmigos();
+    p.fb().mostrarAlertaInvitarAmigos();
     e.h.javaSide().reply("invitablesFB", amigosFB({}));
     e.h.frame();
     mirar(e.h, "invitar_vacia");
