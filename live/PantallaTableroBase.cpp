@@ -358,8 +358,7 @@ void PantallaTableroBase::aceptarResolver() {
         p.addPuntosPartida1(numeroDe(txtMisPuntos));
         p.addPuntosPartida2(0);
         p.setMiTurno(0);
-        alertaFinRonda(Utilidades::obtenerCadenaIdioma("mensaje_panel_resuelto", solucion),
-                       "panel_resuelto_si.png", "enhorabuena", 3.f);
+        alertaFinRonda(mensajeResuelto(), "panel_resuelto_si.png", "enhorabuena", 3.f);
         return;
     }
     eng::log("fallado el panel");
@@ -420,8 +419,7 @@ void PantallaTableroBase::ganadoTodasRellenas() {
     p.setMiTurno(0);
     const std::string solucion = TextoPanel::textoSolucion(textoPanel);
     eng::log("textoReal: \"%s\"", solucion.c_str());
-    alertaFinRonda(Utilidades::obtenerCadenaIdioma("mensaje_panel_resuelto", solucion),
-                   "panel_resuelto_si.png", "enhorabuena", 3.f);
+    alertaFinRonda(mensajeResuelto(), "panel_resuelto_si.png", "enhorabuena", 3.f);
 }
 
 void PantallaTableroBase::tiradaAcabadaFueraDeTurno(bool completo) {
