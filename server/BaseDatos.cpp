@@ -8,14 +8,16 @@
 
 namespace servidor {
 
-BaseDatos::BaseDatos(const std::string& ruta) {
-    if (sqlite3_open_v2(ruta.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
+BaseDatos::BaseDatos(const std::string& ruta, Modo modo) : m_modo(modo) {
+    const int abrir =
+        modo == Modo::Lectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(ruta.c_str(), &m_db, abrir | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         std::string error = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
         throw std::runtime_error("cannot open database " + ruta + ": " + error);
     }
     sqlite3_busy_timeout(m_db, 5000);
+    if (modo == Modo::Lectura) return; // the writer made the file and its schema
     // WAL: a commit is on disk before the reply leaves, so a killed server
     // loses nothing it has answered. NORMAL syncs at checkpoints, which is
     // enough for a process that dies; the host's power is another matter.
@@ -32,6 +34,7 @@ Sentencia& BaseDatos::sql(std::string_view texto) {
     auto it = m_cache.find(texto);
     if (it == m_cache.end())
         it = m_cache.emplace(std::string(texto), std::make_unique<Sentencia>(m_db, texto)).first;
+    if (m_modo == Modo::Lectura && !it->second->soloLee()) throw NecesitaEscritura();
     return it->second->reiniciar();
 }
 
@@ -44,9 +47,19 @@ void BaseDatos::ejecutarGuion(const char* guion) {
     }
 }
 
-void BaseDatos::empezar() { sql("BEGIN IMMEDIATE").ejecutar(); }
-void BaseDatos::confirmar() { sql("COMMIT").ejecutar(); }
+void BaseDatos::empezar() { sql(m_modo == Modo::Lectura ? "BEGIN" : "BEGIN IMMEDIATE").ejecutar(); }
+void BaseDatos::confirmar() {
+    sql("COMMIT").ejecutar();
+    soltarSentencias();
+}
+
+// A statement left with a row in hand keeps its snapshot (and a reading
+// connection would go on seeing it in its next transaction).
+void BaseDatos::soltarSentencias() {
+    for (auto& [texto, sentencia] : m_cache) sentencia->reiniciar();
+}
 void BaseDatos::deshacer() {
+    soltarSentencias();
     if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,14 +13,27 @@ struct sqlite3;
 
 namespace servidor {
 
+// Thrown by a reading connection for a statement that would write: the
+// action has to run again on the writing one.
+class NecesitaEscritura : public std::exception {
+public:
+    const char* what() const noexcept override { return "a write on a reading connection"; }
+};
+
 // The server's SQLite database in WAL mode. One connection, used by one
-// thread at a time (the dispatcher holds a lock around every action).
-// Statements are prepared once and kept.
+// thread at a time. Statements are prepared once and kept.
+//
+// The writing connection creates or migrates the schema and takes every
+// transaction with the write lock at once. A reading connection opens the
+// file read-only: its transactions read one snapshot, beside the writer,
+// and any statement that would write throws NecesitaEscritura before it runs.
 class BaseDatos {
 public:
+    enum class Modo { Escritura, Lectura };
+
     // Opens (creating when missing) the file; ":memory:" for a private
-    // in-memory database. Creates or migrates the schema.
-    explicit BaseDatos(const std::string& ruta);
+    // in-memory database (writing only).
+    explicit BaseDatos(const std::string& ruta, Modo modo = Modo::Escritura);
     ~BaseDatos();
     BaseDatos(const BaseDatos&) = delete;
     BaseDatos& operator=(const BaseDatos&) = delete;
@@ -38,7 +52,10 @@ public:
     int versionEsquema();
 
 private:
+    void soltarSentencias();
+
     sqlite3* m_db = nullptr;
+    Modo m_modo;
     std::map<std::string, std::unique_ptr<Sentencia>, std::less<>> m_cache;
 };
 

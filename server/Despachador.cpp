@@ -19,14 +19,21 @@
 namespace servidor {
 
 namespace {
-
 enum Acceso { kLibre, kConSesion, kConSesionOtroUsuario };
+// Actions that mostly only read are tried first on a reading connection,
+// beside the writer; the few times they have to write, they run again on
+// the writing one.
+enum Modo { kEscribe, kLeePrimero };
+} // namespace
 
 struct EntradaAccion {
     std::string_view nombre;
     Acceso acceso;
     void (*manejador)(Contexto&);
+    Modo modo = kEscribe;
 };
+
+namespace {
 
 using K = Constantes;
 constexpr EntradaAccion kAcciones[] = {
@@ -40,19 +47,19 @@ constexpr EntradaAccion kAcciones[] = {
     {K::ACCION_MODIFICAR_CLAVE, kConSesion, &Acciones::modificarClave},
     {K::ACCION_MODIFICAR_MAIL, kConSesion, &Acciones::modificarMail},
     {K::ACCION_TOKEN, kConSesion, &Acciones::token},
-    {K::ACCION_LISTAR_AMIGOS, kConSesion, &Acciones::listarAmigos},
-    {K::ACCION_LISTAR_AMIGOS_VELANDOS, kConSesion, &Acciones::listarAmigosHermano},
-    {K::ACCION_LISTAR_ENEMIGOS, kConSesion, &Acciones::listarEnemigos},
+    {K::ACCION_LISTAR_AMIGOS, kConSesion, &Acciones::listarAmigos, kLeePrimero},
+    {K::ACCION_LISTAR_AMIGOS_VELANDOS, kConSesion, &Acciones::listarAmigosHermano, kLeePrimero},
+    {K::ACCION_LISTAR_ENEMIGOS, kConSesion, &Acciones::listarEnemigos, kLeePrimero},
     {K::ACCION_NUEVO_AMIGO, kConSesion, &Acciones::nuevoAmigo},
     {K::ACCION_NUEVO_ENEMIGO, kConSesion, &Acciones::nuevoEnemigo},
     {K::ACCION_ELIMINAR_AMIGO, kConSesion, &Acciones::eliminarAmigo},
     {K::ACCION_ELIMINAR_ENEMIGO, kConSesion, &Acciones::eliminarEnemigo},
-    {K::ACCION_BUSCAR_POSIBLES_AMIGOS, kConSesion, &Acciones::buscar},
+    {K::ACCION_BUSCAR_POSIBLES_AMIGOS, kConSesion, &Acciones::buscar, kLeePrimero},
     {K::ACCION_ME_MOLESTA, kConSesion, &Acciones::meMolesta},
     {K::ACCION_MOSTRAR_CHAT_NUEVO, kConSesion, &Acciones::mostrarChat},
     {K::ACCION_GUARDAR_CHAT_NUEVO, kConSesion, &Acciones::guardarChat},
-    {K::ACCION_DATOS_PRINCIPAL, kConSesion, &Acciones::datosPrincipal},
-    {K::ACCION_LISTAR_PARTIDAS_TERMINADAS, kConSesion, &Acciones::terminadas},
+    {K::ACCION_DATOS_PRINCIPAL, kConSesion, &Acciones::datosPrincipal, kLeePrimero},
+    {K::ACCION_LISTAR_PARTIDAS_TERMINADAS, kConSesion, &Acciones::terminadas, kLeePrimero},
     {K::ACCION_PARTIDA_USUARIO, kConSesion, &Acciones::partidaUsuario},
     {K::ACCION_PARTIDA_USUARIO_SIN_RECARGA, kConSesion, &Acciones::partidaUsuarioSinRecarga},
     {K::ACCION_PARTIDA_USUARIO_FB, kConSesion, &Acciones::partidaUsuarioFb},
@@ -65,18 +72,18 @@ constexpr EntradaAccion kAcciones[] = {
     {K::ACCION_ELIMINAR_PARTIDAS_TERMINADAS, kConSesion, &Acciones::eliminarTerminadas},
     {K::ACCION_PARTIDA_REVANCHA, kConSesion, &Acciones::revancha},
     {K::ACCION_PARTIDA_FIN, kConSesion, &Acciones::fin},
-    {K::ACCION_INFO_PARTIDA, kConSesion, &Acciones::infoPartida},
+    {K::ACCION_INFO_PARTIDA, kConSesion, &Acciones::infoPartida, kLeePrimero},
     {K::ACCION_DING, kConSesion, &Acciones::ding},
     {K::ACCION_TOMA_RESPUESTA, kConSesion, &Acciones::tomaJugada},
     {K::ACCION_PONER_CATEGORIA_RONDA, kConSesion, &Acciones::ponerCategoria},
     // The match starter names the other player in "idUsuario".
     {K::ACCION_DAME_PANELES, kConSesionOtroUsuario, &Acciones::damePaneles},
     // A friend's statistics are asked for with the friend's id.
-    {K::ACCION_OBTENER_ESTADIS, kConSesionOtroUsuario, &Acciones::estadis},
-    {K::ACCION_OBTENER_ESTADIS_TOP_GANADAS, kConSesion, &Acciones::topGanadas},
-    {K::ACCION_OBTENER_ESTADIS_TOP_PUNTOS, kConSesion, &Acciones::topPuntos},
-    {K::ACCION_OBTENER_ESTADIS_TOP_PANELES, kConSesion, &Acciones::topPaneles},
-    {K::ACCION_OBTENER_ESTADIS_TOP_PORCENTAJE, kConSesion, &Acciones::topPorcentaje},
+    {K::ACCION_OBTENER_ESTADIS, kConSesionOtroUsuario, &Acciones::estadis, kLeePrimero},
+    {K::ACCION_OBTENER_ESTADIS_TOP_GANADAS, kConSesion, &Acciones::topGanadas, kLeePrimero},
+    {K::ACCION_OBTENER_ESTADIS_TOP_PUNTOS, kConSesion, &Acciones::topPuntos, kLeePrimero},
+    {K::ACCION_OBTENER_ESTADIS_TOP_PANELES, kConSesion, &Acciones::topPaneles, kLeePrimero},
+    {K::ACCION_OBTENER_ESTADIS_TOP_PORCENTAJE, kConSesion, &Acciones::topPorcentaje, kLeePrimero},
 };
 
 const EntradaAccion* buscarAccion(std::string_view nombre) {
@@ -101,11 +108,14 @@ Despachador::Despachador(Configuracion config, Reloj reloj)
       m_db(std::make_unique<BaseDatos>(m_config.baseDatos)),
       m_azar(m_config.semilla ? m_config.semilla : std::random_device{}()) {
     paneles(m_config.idioma); // a missing or bad panel file stops the start
+    // A private in-memory database has no second connection.
+    m_lectura = m_config.baseDatos != ":memory:" && m_config.baseDatos.rfind("file:", 0) != 0;
 }
 
 Despachador::~Despachador() = default;
 
 const Paneles& Despachador::paneles(const std::string& idioma) {
+    std::lock_guard<std::mutex> lock(m_mutexPaneles);
     // Only the two languages of the game; anything else gets the server's.
     const std::string cual = (idioma == "es" || idioma == "en") ? idioma : m_config.idioma;
     auto it = m_paneles.find(cual);
@@ -117,21 +127,32 @@ const Paneles& Despachador::paneles(const std::string& idioma) {
     return *it->second;
 }
 
-std::string Despachador::ejecutar(std::string_view cuerpo, std::string& accion, int& usuario) {
-    Peticion peticion(cuerpo);
-    const std::string pedida = peticion.accion();
-    const EntradaAccion* entrada = buscarAccion(pedida);
-    // An unknown action is logged as "-": it is outside input.
-    if (!entrada) throw Rechazo(Mensajes::kPeticion);
-    accion = pedida;
+std::unique_ptr<BaseDatos> Despachador::tomarLector() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutexLectores);
+        if (!m_lectores.empty()) {
+            auto db = std::move(m_lectores.back());
+            m_lectores.pop_back();
+            return db;
+        }
+    }
+    return std::make_unique<BaseDatos>(m_config.baseDatos, BaseDatos::Modo::Lectura);
+}
 
-    Transaccion t(*m_db);
-    AlmacenUsuarios usuarios(*m_db, m_config.vueltasClave);
-    AlmacenPartidas partidas(*m_db);
-    Sesiones sesiones(*m_db);
+void Despachador::devolverLector(std::unique_ptr<BaseDatos> db) {
+    std::lock_guard<std::mutex> lock(m_mutexLectores);
+    m_lectores.push_back(std::move(db));
+}
+
+std::string Despachador::ejecutar(BaseDatos& db, const Peticion& peticion, const EntradaAccion* entrada,
+                                  std::mt19937& azar, int& usuario) {
+    Transaccion t(db);
+    AlmacenUsuarios usuarios(db, m_config.vueltasClave);
+    AlmacenPartidas partidas(db);
+    Sesiones sesiones(db);
     Respuesta respuesta;
-    Contexto c{*m_db,  usuarios, partidas,  sesiones,  m_config, &panelesDe, this,
-               m_azar, peticion, respuesta, m_reloj(), 0,        {}};
+    Contexto c{db,   usuarios, partidas,  sesiones,  m_config, &panelesDe, this,
+               azar, peticion, respuesta, m_reloj(), 0,        {}};
     if (entrada->acceso != kLibre) {
         c.token = peticion.texto("token", "");
         const Sesiones::Acceso acceso = sesiones.comprobar(c.token);
@@ -149,13 +170,36 @@ std::string Despachador::ejecutar(std::string_view cuerpo, std::string& accion, 
 
 std::string Despachador::atender(std::string_view cuerpo) {
     const auto inicio = std::chrono::steady_clock::now();
-    std::lock_guard<std::mutex> lock(m_mutex);
     std::string accion;
     int usuario = 0;
     std::string respuesta;
     const char* resultado = "ok";
     try {
-        respuesta = ejecutar(cuerpo, accion, usuario);
+        const Peticion peticion(cuerpo);
+        const std::string pedida = peticion.accion();
+        const EntradaAccion* entrada = buscarAccion(pedida);
+        // An unknown action is logged as "-": it is outside input.
+        if (!entrada) throw Rechazo(Mensajes::kPeticion);
+        accion = pedida;
+        bool hecha = false;
+        if (entrada->modo == kLeePrimero && m_lectura) {
+            // Its random draws only matter if it writes, and then it runs again.
+            thread_local std::mt19937 azarLector{std::random_device{}()};
+            std::unique_ptr<BaseDatos> lector = tomarLector();
+            try {
+                respuesta = ejecutar(*lector, peticion, entrada, azarLector, usuario);
+                hecha = true;
+            } catch (const NecesitaEscritura&) {
+            } catch (...) {
+                devolverLector(std::move(lector));
+                throw;
+            }
+            devolverLector(std::move(lector));
+        }
+        if (!hecha) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            respuesta = ejecutar(*m_db, peticion, entrada, m_azar, usuario);
+        }
     } catch (const Rechazo& r) {
         resultado = r.clave();
         respuesta = Respuesta::rechazo(r.clave());

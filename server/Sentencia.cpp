@@ -65,6 +65,8 @@ std::string Sentencia::texto(int col) const {
     return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, col))) : std::string();
 }
 
+bool Sentencia::soloLee() const { return sqlite3_stmt_readonly(m_stmt) != 0; }
+
 bool Sentencia::esNulo(int col) const { return sqlite3_column_type(m_stmt, col) == SQLITE_NULL; }
 
 } // namespace servidor

@@ -37,6 +37,8 @@ public:
     int entero(int col) const;
     std::string texto(int col) const;
     bool esNulo(int col) const;
+    // Whether running it leaves the database as it was.
+    bool soloLee() const;
 
 private:
     sqlite3* m_db;
