@@ -23,6 +23,7 @@ BaseDatos::BaseDatos(const std::string& ruta, Modo modo) : m_modo(modo) {
     // enough for a process that dies; the host's power is another matter.
     ejecutarGuion("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
     Esquema::crearOMigrar(*this);
+    soltarSentencias();
 }
 
 BaseDatos::~BaseDatos() {
@@ -49,18 +50,46 @@ void BaseDatos::ejecutarGuion(const char* guion) {
 
 void BaseDatos::empezar() { sql(m_modo == Modo::Lectura ? "BEGIN" : "BEGIN IMMEDIATE").ejecutar(); }
 void BaseDatos::confirmar() {
-    sql("COMMIT").ejecutar();
+    // First: the checkpoint that a commit may run cannot work past a
+    // statement of this connection with a row in hand, and the log would
+    // then grow without end.
     soltarSentencias();
+    sql("COMMIT").ejecutar();
 }
 
-// A statement left with a row in hand keeps its snapshot (and a reading
-// connection would go on seeing it in its next transaction).
+// A statement left with a row in hand keeps its snapshot open: a reading
+// connection would go on seeing it in its next transaction, and no
+// checkpoint would get past it.
 void BaseDatos::soltarSentencias() {
-    for (auto& [texto, sentencia] : m_cache) sentencia->reiniciar();
+    for (auto& [texto, sentencia] : m_cache)
+        if (sentencia->conFila()) sentencia->soltar();
 }
 void BaseDatos::deshacer() {
     soltarSentencias();
     if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+BaseDatos::Marca::Marca(BaseDatos& db) : m_db(db) { m_db.sql("SAVEPOINT accion").ejecutar(); }
+
+BaseDatos::Marca::~Marca() {
+    if (!m_abierta) return;
+    try {
+        volver();
+    } catch (const std::exception&) {
+        // The transaction as a whole is rolled back by its owner.
+    }
+}
+
+void BaseDatos::Marca::soltar() {
+    m_abierta = false;
+    m_db.sql("RELEASE accion").ejecutar();
+}
+
+void BaseDatos::Marca::volver() {
+    m_abierta = false;
+    m_db.soltarSentencias();
+    m_db.sql("ROLLBACK TO accion").ejecutar();
+    m_db.sql("RELEASE accion").ejecutar();
 }
 
 std::int64_t BaseDatos::ultimoId() const { return sqlite3_last_insert_rowid(m_db); }

@@ -47,6 +47,22 @@ public:
     void confirmar();
     void deshacer();
 
+    // A savepoint inside the transaction: `volver` undoes what was done
+    // since, `soltar` keeps it; left with neither, it undoes.
+    class Marca {
+    public:
+        explicit Marca(BaseDatos& db);
+        ~Marca();
+        Marca(const Marca&) = delete;
+        Marca& operator=(const Marca&) = delete;
+        void soltar();
+        void volver();
+
+    private:
+        BaseDatos& m_db;
+        bool m_abierta = true;
+    };
+
     std::int64_t ultimoId() const;
     int cambios() const;
     int versionEsquema();

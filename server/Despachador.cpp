@@ -31,6 +31,7 @@ struct EntradaAccion {
     Acceso acceso;
     void (*manejador)(Contexto&);
     Modo modo = kEscribe;
+    bool rotaToken = false; // the action hands out a new token
 };
 
 namespace {
@@ -46,7 +47,7 @@ constexpr EntradaAccion kAcciones[] = {
     {K::ACCION_MODIFICAR_NOMBREUSUARIO, kConSesion, &Acciones::modificarNombre},
     {K::ACCION_MODIFICAR_CLAVE, kConSesion, &Acciones::modificarClave},
     {K::ACCION_MODIFICAR_MAIL, kConSesion, &Acciones::modificarMail},
-    {K::ACCION_TOKEN, kConSesion, &Acciones::token},
+    {K::ACCION_TOKEN, kConSesion, &Acciones::token, kEscribe, true},
     {K::ACCION_LISTAR_AMIGOS, kConSesion, &Acciones::listarAmigos, kLeePrimero},
     {K::ACCION_LISTAR_AMIGOS_VELANDOS, kConSesion, &Acciones::listarAmigosHermano, kLeePrimero},
     {K::ACCION_LISTAR_ENEMIGOS, kConSesion, &Acciones::listarEnemigos, kLeePrimero},
@@ -74,7 +75,7 @@ constexpr EntradaAccion kAcciones[] = {
     {K::ACCION_PARTIDA_FIN, kConSesion, &Acciones::fin},
     {K::ACCION_INFO_PARTIDA, kConSesion, &Acciones::infoPartida, kLeePrimero},
     {K::ACCION_DING, kConSesion, &Acciones::ding},
-    {K::ACCION_TOMA_RESPUESTA, kConSesion, &Acciones::tomaJugada},
+    {K::ACCION_TOMA_RESPUESTA, kConSesion, &Acciones::tomaJugada, kEscribe, true},
     {K::ACCION_PONER_CATEGORIA_RONDA, kConSesion, &Acciones::ponerCategoria},
     // The match starter names the other player in "idUsuario".
     {K::ACCION_DAME_PANELES, kConSesionOtroUsuario, &Acciones::damePaneles},
@@ -85,6 +86,8 @@ constexpr EntradaAccion kAcciones[] = {
     {K::ACCION_OBTENER_ESTADIS_TOP_PANELES, kConSesion, &Acciones::topPaneles, kLeePrimero},
     {K::ACCION_OBTENER_ESTADIS_TOP_PORCENTAJE, kConSesion, &Acciones::topPorcentaje, kLeePrimero},
 };
+
+constexpr const char* kBien = "ok";
 
 const EntradaAccion* buscarAccion(std::string_view nombre) {
     for (const auto& a : kAcciones)
@@ -110,9 +113,17 @@ Despachador::Despachador(Configuracion config, Reloj reloj)
     paneles(m_config.idioma); // a missing or bad panel file stops the start
     // A private in-memory database has no second connection.
     m_lectura = m_config.baseDatos != ":memory:" && m_config.baseDatos.rfind("file:", 0) != 0;
+    m_escritor = std::thread([this] { escribir(); });
 }
 
-Despachador::~Despachador() = default;
+Despachador::~Despachador() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutexCola);
+        m_parar = true;
+    }
+    m_hayTrabajo.notify_one();
+    if (m_escritor.joinable()) m_escritor.join();
+}
 
 const Paneles& Despachador::paneles(const std::string& idioma) {
     std::lock_guard<std::mutex> lock(m_mutexPaneles);
@@ -144,18 +155,16 @@ void Despachador::devolverLector(std::unique_ptr<BaseDatos> db) {
     m_lectores.push_back(std::move(db));
 }
 
-std::string Despachador::ejecutar(BaseDatos& db, const Peticion& peticion, const EntradaAccion* entrada,
-                                  std::mt19937& azar, int& usuario) {
-    Transaccion t(db);
+void Despachador::ejecutar(BaseDatos& db, const Peticion& peticion, const EntradaAccion* entrada,
+                           std::mt19937& azar, int& usuario, Respuesta& respuesta) {
     AlmacenUsuarios usuarios(db, m_config.vueltasClave);
     AlmacenPartidas partidas(db);
     Sesiones sesiones(db);
-    Respuesta respuesta;
     Contexto c{db,   usuarios, partidas,  sesiones,  m_config, &panelesDe, this,
                azar, peticion, respuesta, m_reloj(), 0,        {}};
     if (entrada->acceso != kLibre) {
         c.token = peticion.texto("token", "");
-        const Sesiones::Acceso acceso = sesiones.comprobar(c.token);
+        const Sesiones::Acceso acceso = sesiones.comprobar(c.token, !entrada->rotaToken);
         if (acceso.usuario == 0) throw Rechazo(Mensajes::kTokenViejo);
         // A request for one account with the token of another is refused.
         if (entrada->acceso == kConSesion && peticion.tiene("idUsuario") &&
@@ -164,8 +173,50 @@ std::string Despachador::ejecutar(BaseDatos& db, const Peticion& peticion, const
         c.usuario = usuario = acceso.usuario;
     }
     entrada->manejador(c);
-    t.confirmar();
-    return respuesta.escribir();
+}
+
+void Despachador::escribir() {
+    std::vector<Trabajo*> lote;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(m_mutexCola);
+            m_hayTrabajo.wait(lock, [this] { return m_parar || !m_cola.empty(); });
+            if (m_cola.empty()) return; // stopping, and nothing left to do
+            lote.assign(m_cola.begin(), m_cola.end());
+            m_cola.clear();
+        }
+        escribirLote(lote);
+        for (Trabajo* t : lote) t->hecho.release();
+    }
+}
+
+void Despachador::escribirLote(const std::vector<Trabajo*>& lote) {
+    // One commit for the whole batch, so that a commit's cost is shared; each
+    // action inside it is a savepoint of its own, undone alone when refused.
+    // No reply leaves before the commit.
+    try {
+        Transaccion t(*m_db);
+        for (Trabajo* trabajo : lote) {
+            BaseDatos::Marca marca(*m_db);
+            try {
+                ejecutar(*m_db, trabajo->peticion, trabajo->entrada, m_azar, trabajo->usuario,
+                         trabajo->respuesta);
+                marca.soltar();
+            } catch (const Rechazo& r) {
+                marca.volver();
+                trabajo->resultado = r.clave();
+            } catch (const std::exception& e) {
+                marca.volver();
+                std::fprintf(stderr, "zorvel_server: %s failed: %s\n",
+                             std::string(trabajo->entrada->nombre).c_str(), e.what());
+                trabajo->resultado = Mensajes::kServidor;
+            }
+        }
+        t.confirmar();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zorvel_server: a batch of %zu actions failed: %s\n", lote.size(), e.what());
+        for (Trabajo* trabajo : lote) trabajo->resultado = Mensajes::kServidor;
+    }
 }
 
 std::string Despachador::atender(std::string_view cuerpo) {
@@ -173,7 +224,7 @@ std::string Despachador::atender(std::string_view cuerpo) {
     std::string accion;
     int usuario = 0;
     std::string respuesta;
-    const char* resultado = "ok";
+    const char* resultado = kBien;
     try {
         const Peticion peticion(cuerpo);
         const std::string pedida = peticion.accion();
@@ -187,7 +238,11 @@ std::string Despachador::atender(std::string_view cuerpo) {
             thread_local std::mt19937 azarLector{std::random_device{}()};
             std::unique_ptr<BaseDatos> lector = tomarLector();
             try {
-                respuesta = ejecutar(*lector, peticion, entrada, azarLector, usuario);
+                Transaccion t(*lector);
+                Respuesta r;
+                ejecutar(*lector, peticion, entrada, azarLector, usuario, r);
+                t.confirmar();
+                respuesta = r.escribir();
                 hecha = true;
             } catch (const NecesitaEscritura&) {
             } catch (...) {
@@ -197,8 +252,18 @@ std::string Despachador::atender(std::string_view cuerpo) {
             devolverLector(std::move(lector));
         }
         if (!hecha) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            respuesta = ejecutar(*m_db, peticion, entrada, m_azar, usuario);
+            Trabajo trabajo{peticion, entrada};
+            {
+                std::lock_guard<std::mutex> lock(m_mutexCola);
+                m_cola.push_back(&trabajo);
+            }
+            m_hayTrabajo.notify_one();
+            trabajo.hecho.acquire();
+            resultado = trabajo.resultado;
+            usuario = trabajo.usuario;
+            // Written here, beside the writer, which has gone on to the next actions.
+            respuesta =
+                trabajo.resultado == kBien ? trabajo.respuesta.escribir() : Respuesta::rechazo(resultado);
         }
     } catch (const Rechazo& r) {
         resultado = r.clave();
@@ -219,7 +284,6 @@ std::string Despachador::atender(std::string_view cuerpo) {
 }
 
 std::string Despachador::atenderAviso(std::string_view cuerpo) {
-    std::lock_guard<std::mutex> lock(m_mutex);
     try {
         Peticion p(cuerpo);
         if (p.accion() != K::ACCION_AVISO_QUENBRIX) throw Rechazo(Mensajes::kPeticion);

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <random>
+#include <semaphore>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "server/Configuracion.h"
+#include "server/Respuesta.h"
 
 namespace servidor {
 
@@ -23,8 +27,9 @@ struct Contexto;
 // Reads a request body, runs its action in one transaction and returns the
 // reply body. Never throws and never answers with anything but a JSON
 // object: a refusal carries a key of the language tables. Thread safe:
-// actions that write run one at a time; reading ones run beside them, each
-// on a snapshot of its own.
+// actions that write run one at a time on the writer's thread, in batches
+// that share one commit; reading ones run beside them, each on a snapshot of
+// its own.
 class Despachador {
 public:
     using Reloj = std::function<std::int64_t()>; // seconds since the epoch
@@ -43,22 +48,40 @@ public:
     const Paneles& paneles(const std::string& idioma);
 
 private:
-    // Runs the action of the table's entry in one transaction of `db`.
-    std::string ejecutar(BaseDatos& db, const Peticion& peticion, const EntradaAccion* entrada,
-                         std::mt19937& azar, int& usuario);
+    // Runs the action of the table's entry on `db`, inside the caller's transaction.
+    void ejecutar(BaseDatos& db, const Peticion& peticion, const EntradaAccion* entrada, std::mt19937& azar,
+                  int& usuario, Respuesta& respuesta);
     std::unique_ptr<BaseDatos> tomarLector();
     void devolverLector(std::unique_ptr<BaseDatos> db);
 
+    // An action waiting for the writer, and its outcome.
+    struct Trabajo {
+        Trabajo(const Peticion& p, const EntradaAccion* e) : peticion(p), entrada(e) {}
+        const Peticion& peticion;
+        const EntradaAccion* entrada;
+        Respuesta respuesta;
+        const char* resultado = "ok"; // or the key of the refusal
+        int usuario = 0;
+        std::binary_semaphore hecho{0};
+    };
+    // The writer's thread: takes every action waiting and runs them as one batch.
+    void escribir();
+    void escribirLote(const std::vector<Trabajo*>& lote);
+
     Configuracion m_config;
     Reloj m_reloj;
-    std::mutex m_mutex; // held by every action on the writing connection
-    std::unique_ptr<BaseDatos> m_db;
+    std::unique_ptr<BaseDatos> m_db; // the writer's thread only
     std::mutex m_mutexPaneles;
     std::map<std::string, std::unique_ptr<Paneles>> m_paneles;
     std::mt19937 m_azar; // the writer's
     bool m_lectura = false;
     std::mutex m_mutexLectores;
     std::vector<std::unique_ptr<BaseDatos>> m_lectores; // reading connections not in use
+    std::mutex m_mutexCola;
+    std::condition_variable m_hayTrabajo;
+    std::vector<Trabajo*> m_cola; // guarded by m_mutexCola
+    bool m_parar = false;         // guarded by m_mutexCola
+    std::thread m_escritor;       // last: it starts once the rest is there
 };
 
 } // namespace servidor

@@ -57,7 +57,8 @@ void Juego::jugar(Contexto& c, Partida& p, int jugador, const Jugada& j) {
     const bool decididaAntes = p.ganador != -1;
     if (Reglas::aplicar(p, jugador, j, c.ahora)) c.usuarios.sumarPanel(jugador);
     if (!decididaAntes && p.ganador != -1) anotarResultado(c, p);
-    guardar(c, p);
+    // When the server's opponent plays next, its turn saves the game.
+    if (p.estado != 1 || !esBot(c, p.turno)) guardar(c, p);
     turnoDelBot(c, p);
 }
 

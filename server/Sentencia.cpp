@@ -24,7 +24,13 @@ Sentencia& Sentencia::reiniciar() {
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
     m_enCurso = false;
+    m_conFila = false;
     return *this;
+}
+
+void Sentencia::soltar() {
+    sqlite3_reset(m_stmt);
+    m_conFila = false;
 }
 
 Sentencia& Sentencia::enlazar(int i, std::int64_t valor) {
@@ -47,6 +53,7 @@ Sentencia& Sentencia::enlazarNulo(int i) {
 bool Sentencia::paso() {
     m_enCurso = true;
     const int rc = sqlite3_step(m_stmt);
+    m_conFila = rc == SQLITE_ROW;
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     fallo(m_db, "step");

@@ -39,11 +39,16 @@ public:
     bool esNulo(int col) const;
     // Whether running it leaves the database as it was.
     bool soloLee() const;
+    // Whether it stopped at a row, and so still holds its snapshot.
+    bool conFila() const { return m_conFila; }
+    // Lets go of a row in hand (keeping the bindings).
+    void soltar();
 
 private:
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
     bool m_enCurso = false;
+    bool m_conFila = false;
 };
 
 } // namespace servidor

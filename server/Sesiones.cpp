@@ -19,7 +19,7 @@ std::string Sesiones::abrir(int usuario, const std::string& dispositivo, std::in
     return token;
 }
 
-Sesiones::Acceso Sesiones::comprobar(const std::string& token) {
+Sesiones::Acceso Sesiones::comprobar(const std::string& token, bool anotarUso) {
     if (token.empty()) return {};
     const std::string hash = Cripto::sha256Hex(token);
     auto& s = m_db.sql("SELECT usuario, usado FROM sesiones WHERE token = ?1");
@@ -27,7 +27,7 @@ Sesiones::Acceso Sesiones::comprobar(const std::string& token) {
     if (s.paso()) {
         const int usuario = s.entero(0);
         // The new token has reached the client: the previous one ends.
-        if (s.entero(1) == 0)
+        if (anotarUso && s.entero(1) == 0)
             m_db.sql("UPDATE sesiones SET usado = 1, anterior = NULL WHERE token = ?1")
                 .enlazar(1, hash)
                 .ejecutar();

@@ -23,8 +23,10 @@ public:
     // A new session for the account on this device (replacing the device's
     // earlier one); returns the token.
     std::string abrir(int usuario, const std::string& dispositivo, std::int64_t ahora);
-    // The account of a token; usuario 0 when it is unknown or stale.
-    Acceso comprobar(const std::string& token);
+    // The account of a token; usuario 0 when it is unknown or stale. The
+    // first sight of a new token ends the previous one, unless `anotarUso`
+    // is false: the action rotates the token itself, which has the same end.
+    Acceso comprobar(const std::string& token, bool anotarUso = true);
     // A new token for the session of `token`; empty when no new one is due
     // (the request used the previous token after the new one was seen).
     std::string rotar(const std::string& token, std::int64_t ahora);

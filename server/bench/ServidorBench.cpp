@@ -71,6 +71,10 @@ struct Jugador {
                "," +
                comun() + "}";
     }
+    std::string pedirFin() const {
+        return "{\"idPartida\":\"" + idPartida + "\",\"idUsuario\":" + std::to_string(idUsuario) +
+               ",\"accion\":\"partida_fin\"," + comun() + "}";
+    }
     std::string pedirPartida() const {
         return "{\"idUsuario\":" + std::to_string(idUsuario) +
                ",\"nombre\":\"\",\"accion\":\"partida_aleatoria\"," + comun() + "}";
@@ -96,7 +100,9 @@ bool nuevaPartida(Jugador& j) {
     d.Parse(j.enviar(j.pedirPartida()).c_str());
     if (!correcto(d) || !d.HasMember("listaJugadasMias") || !d["listaJugadasMias"].IsArray()) return false;
     for (const auto& p : d["listaJugadasMias"].GetArray()) {
-        if (enteroDe(p, "tuturno", 0) != 1 || std::string(textoDe(p, "estado")) != "1") continue;
+        if (enteroDe(p, "tuturno", 0) != 1 || std::string(textoDe(p, "estado")) != "1" ||
+            enteroDe(p, "ronda", 4) > 3)
+            continue;
         j.idPartida = textoDe(p, "idPartida");
         j.ronda = enteroDe(p, "ronda", 1);
         return true;
@@ -104,14 +110,24 @@ bool nuevaPartida(Jugador& j) {
     return false;
 }
 
-// Reads a turn's reply; false when the game is over (or the turn was refused).
-bool tras(Jugador& j, const std::string& respuesta) {
+// What a reply leads to.
+enum Tras { kSigue, kAcabada, kRechazada };
+
+Tras trasLista(Jugador&, const std::string& respuesta) {
+    return respuesta.find("\"correcto\":\"true\"") != std::string::npos ? kSigue : kRechazada;
+}
+
+Tras trasTurno(Jugador& j, const std::string& respuesta) {
     rapidjson::Document d;
     d.Parse(respuesta.c_str());
     if (const char* t = textoDe(d, "newToken"); *t) j.token = t;
-    if (!correcto(d)) return false;
+    if (!correcto(d)) return kRechazada;
     j.ronda = enteroDe(d, "ronda", 4);
-    return std::string(textoDe(d, "estado")) == "1" && enteroDe(d, "tuturno", 0) == 1 && j.ronda <= 3;
+    const bool enJuego = std::string(textoDe(d, "estado")) == "1";
+    // The opponent solved the last panel: the game ends once the player has
+    // seen it, as the game's panel result screen does.
+    if (enJuego && j.ronda > 3) j.enviar(j.pedirFin());
+    return enJuego && enteroDe(d, "tuturno", 0) == 1 && j.ronda <= 3 ? kSigue : kAcabada;
 }
 
 std::unique_ptr<httplib::SSLClient> conectar(int puerto, const std::string& ca) {
@@ -137,7 +153,7 @@ struct Medida {
 // Every player sends `pedir` as fast as its replies come, for `segundos`.
 Medida medir(const std::string& que, std::vector<Jugador>& jugadores, double segundos,
              const std::function<std::string(Jugador&)>& pedir,
-             const std::function<bool(Jugador&, const std::string&)>& leer) {
+             const std::function<Tras(Jugador&, const std::string&)>& leer) {
     std::vector<std::vector<double>> latencias(jugadores.size());
     std::atomic<long> fallos{0}, nuevas{0};
     std::atomic<bool> salida{false};
@@ -156,7 +172,9 @@ Medida medir(const std::string& que, std::vector<Jugador>& jugadores, double seg
                     ++fallos;
                     continue;
                 }
-                if (!leer(j, respuesta)) {
+                const Tras tras = leer(j, respuesta);
+                if (tras == kRechazada) ++fallos;
+                if (tras != kSigue) {
                     if (!nuevaPartida(j)) ++fallos;
                     ++nuevas;
                 }
@@ -187,8 +205,8 @@ Medida medir(const std::string& que, std::vector<Jugador>& jugadores, double seg
 }
 
 void imprimir(const Medida& m) {
-    std::printf("  %-34s %8ld requests %9.0f req/s   p50 %6.2f ms   p99 %6.2f ms   failed %ld", m.que.c_str(),
-                m.peticiones, m.porSegundo, m.p50, m.p99, m.fallos);
+    std::printf("  %-34s %8ld requests %9.0f req/s   p50 %6.2f ms   p99 %6.2f ms   failed or refused %ld",
+                m.que.c_str(), m.peticiones, m.porSegundo, m.p50, m.p99, m.fallos);
     if (m.partidasNuevas) std::printf("   new games %ld", m.partidasNuevas);
     std::printf("\n");
 }
@@ -260,13 +278,12 @@ int main(int argc, char** argv) {
         // What the bare handler answers: a reply of each kind as the server gives it.
         listaTipica = jugadores[0].enviar(jugadores[0].pedirLista());
         turnoTipico = jugadores[0].enviar(jugadores[0].pedirTurno());
-        tras(jugadores[0], turnoTipico);
+        trasTurno(jugadores[0], turnoTipico);
 
-        servidor.push_back(medir("server  datos_principal", jugadores, a.segundos, &Jugador::pedirLista,
-                                 [](Jugador&, const std::string& r) {
-                                     return r.find("\"correcto\":\"true\"") != std::string::npos;
-                                 }));
-        servidor.push_back(medir("server  toma_jugada", jugadores, a.segundos, &Jugador::pedirTurno, &tras));
+        servidor.push_back(
+            medir("server  datos_principal", jugadores, a.segundos, &Jugador::pedirLista, &trasLista));
+        servidor.push_back(
+            medir("server  toma_jugada", jugadores, a.segundos, &Jugador::pedirTurno, &trasTurno));
         https.parar();
         sirve.join();
     }
@@ -280,10 +297,10 @@ int main(int argc, char** argv) {
         const int puerto = https.bind_to_any_port("127.0.0.1");
         std::thread sirve([&] { https.listen_after_bind(); });
         for (Jugador& j : jugadores) j.conexion = conectar(puerto, ca);
-        desnudo.push_back(medir("bare    datos_principal", jugadores, a.segundos, &Jugador::pedirLista,
-                                [](Jugador&, const std::string&) { return true; }));
-        desnudo.push_back(medir("bare    toma_jugada", jugadores, a.segundos, &Jugador::pedirTurno,
-                                [](Jugador&, const std::string&) { return true; }));
+        const auto sigue = [](Jugador&, const std::string&) { return kSigue; };
+        desnudo.push_back(
+            medir("bare    datos_principal", jugadores, a.segundos, &Jugador::pedirLista, sigue));
+        desnudo.push_back(medir("bare    toma_jugada", jugadores, a.segundos, &Jugador::pedirTurno, sigue));
         https.stop();
         sirve.join();
     }

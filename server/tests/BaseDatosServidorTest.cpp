@@ -1,0 +1,103 @@
+// The database under the dispatcher: savepoints inside a batch, reading
+// connections beside the writer, and a write-ahead log that stays bounded.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "server/BaseDatos.h"
+#include "server/Transaccion.h"
+#include "server/tests/ClienteDePrueba.h"
+
+namespace {
+
+using servidor::BaseDatos;
+
+struct Base : ::testing::Test {
+    ServidorDePrueba s; // a fresh folder and schema
+    std::string ruta = ServidorDePrueba::configuracion(s.carpeta, 0).baseDatos;
+
+    static int cuantos(BaseDatos& db) {
+        auto& q = db.sql("SELECT COUNT(*) FROM reportes");
+        return q.paso() ? q.entero(0) : -1;
+    }
+    static void reporte(BaseDatos& db, const char* motivo) {
+        db.sql("INSERT INTO reportes (de, motivo, detalle, fecha) VALUES (0, ?1, '', 0)")
+            .enlazar(1, motivo)
+            .ejecutar();
+    }
+};
+
+TEST_F(Base, ASavepointUndoesOnlyWhatCameAfterIt) {
+    BaseDatos db(ruta);
+    {
+        servidor::Transaccion t(db);
+        reporte(db, "antes");
+        {
+            BaseDatos::Marca m(db);
+            reporte(db, "deshecho");
+            m.volver();
+        }
+        {
+            BaseDatos::Marca m(db);
+            reporte(db, "guardado");
+            m.soltar();
+        }
+        {
+            // Left without either: undone.
+            BaseDatos::Marca m(db);
+            reporte(db, "abandonado");
+        }
+        t.confirmar();
+    }
+    auto& q = db.sql("SELECT group_concat(motivo, ',') FROM (SELECT motivo FROM reportes ORDER BY rowid)");
+    ASSERT_TRUE(q.paso());
+    EXPECT_EQ(q.texto(0), "antes,guardado");
+}
+
+TEST_F(Base, AReadingConnectionRefusesWritesAndSeesEachCommitInItsNextTransaction) {
+    BaseDatos escritor(ruta);
+    BaseDatos lector(ruta, BaseDatos::Modo::Lectura);
+    {
+        servidor::Transaccion t(lector);
+        EXPECT_EQ(cuantos(lector), 0);
+        EXPECT_THROW(reporte(lector, "no"), servidor::NecesitaEscritura);
+        t.confirmar();
+    }
+    // A statement left at a row must not keep the old snapshot alive.
+    {
+        servidor::Transaccion t(lector);
+        auto& q = lector.sql("SELECT 1 FROM usuarios UNION ALL SELECT 2 UNION ALL SELECT 3");
+        ASSERT_TRUE(q.paso());
+        t.confirmar();
+    }
+    {
+        servidor::Transaccion t(escritor);
+        reporte(escritor, "uno");
+        t.confirmar();
+    }
+    servidor::Transaccion t(lector);
+    EXPECT_EQ(cuantos(lector), 1);
+    t.confirmar();
+}
+
+TEST_F(Base, TheLogIsCheckpointedEvenWithAStatementLeftAtARow) {
+    BaseDatos db(ruta);
+    const std::string texto(2000, 'x');
+    for (int i = 0; i < 4000; ++i) {
+        servidor::Transaccion t(db);
+        db.sql("INSERT INTO reportes (de, motivo, detalle, fecha) VALUES (0, 'carga', ?1, 0)")
+            .enlazar(1, texto)
+            .ejecutar();
+        // As a lookup does: the first row read, the statement left there.
+        auto& q = db.sql("SELECT rowid FROM reportes");
+        ASSERT_TRUE(q.paso());
+        t.confirmar();
+    }
+    // Some 8 MB went through the log; checkpoints moved it to the file and
+    // the log went back to its start instead of growing.
+    EXPECT_GT(std::filesystem::file_size(ruta), 6'000'000u);
+    EXPECT_LT(std::filesystem::file_size(ruta + "-wal"), 6'000'000u);
+}
+
+} // namespace
