@@ -236,7 +236,7 @@ bool PantallaPrincipal::tocarPrincipal(eng::Touch* touch, eng::Event* event) {
     } else if (nodo == flechaIzquierda.get()) {
         pulsarFlechaIzquierda();
     } else if (nodo == botonNuevaPartida.get()) {
-        mostrarAlertaNuevaPartida();
+        nuevaPartida().mostrarAlertaNuevaPartida();
     } else {
         Utilidades::animacionBoton(nodo);
         if (nodo == botonEliminarTodas.get()) {

@@ -133,7 +133,7 @@ void PantallaTerminadas::selectedPartida(eng::ui::ListView* sender, eng::ui::Lis
     auto* partida = dynamic_cast<DatosPartida*>(item ? item->getUserObject() : nullptr);
     if (!partida) {
         // A header or footer.
-        mostrarAlertaNuevaPartida();
+        nuevaPartida().mostrarAlertaNuevaPartida();
         return;
     }
     eng::log("id partida %s", partida->idPartida.c_str());

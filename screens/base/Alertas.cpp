@@ -1,10 +1,6 @@
 #include "screens/base/Alertas.h"
 
 #include "core/BDLocal.h"
-#include "core/Constantes.h"
-#include "core/DatosRanking.h"
-#include "core/Estadis.h"
-#include "core/HacerPeticion.h"
 #include "core/PublicidadAdmob.h"
 #include "core/Sonidos.h"
 #include "core/Utilidades.h"
@@ -32,8 +28,6 @@ eng::Size visible() {
 } // namespace
 
 Alertas::Alertas() = default;
-
-// Retained entries and row buttons are released by their owning handles.
 Alertas::~Alertas() = default;
 
 // --- loading indicator
@@ -120,18 +114,15 @@ void Alertas::cerrarAlerta(int codigo, float espera, bool conSonido) {
 }
 
 std::vector<NodoDialogoBase*> Alertas::nodosDeDialogo() {
-    std::vector<NodoDialogoBase*> nodos{
-        &fondoAlerta, &panelAlerta,     &btVolver,    &listaUsuarios,
-
-        &btBuscar,    &btAmigos,        &btAmigosFB,  &btAmigosVelandos, &btBuscarOponente,
-        &btAleatorio, &checkTiempoReal, &checkTurnos, &campoBuscar,
-    };
+    std::vector<NodoDialogoBase*> nodos{&fondoAlerta, &panelAlerta, &btVolver};
     m_avisos.nodosDeDialogo(nodos);
     m_menus.nodosDeDialogo(nodos);
     m_cuenta.nodosDeDialogo(nodos);
     m_chat.nodosDeDialogo(nodos);
     m_estadis.nodosDeDialogo(nodos);
     m_amigos.nodosDeDialogo(nodos);
+    m_nuevaPartida.nodosDeDialogo(nodos);
+    m_fb.nodosDeDialogo(nodos);
     return nodos;
 }
 
@@ -239,10 +230,10 @@ void Alertas::ocultarAlerta(eng::Node* nodo, int codigo) {
 // --- what the codes lead to, unless the screen has it otherwise
 
 void Alertas::mostrarAlertaMenuPrincipalAjustes() { m_menus.mostrarAlertaMenuPrincipalAjustes(); }
-void Alertas::mostrarPantallaRankings() { m_estadis.mostrarPantallaRankings(); }
-void Alertas::mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client, const eng::HttpResponse* response) {
-    m_estadis.mostrarAlertaMenuPrincipalEstadis(client, response);
+void Alertas::mostrarAlertaMenuPrincipalAjustesUsuario() {
+    m_cuenta.mostrarAlertaMenuPrincipalAjustesUsuario();
 }
+void Alertas::mostrarAlertaMenuPrincipalAjustesJuego() { m_menus.mostrarAlertaMenuPrincipalAjustesJuego(); }
 void Alertas::mostrarAlertaAmigos() { m_amigos.mostrarAlertaAmigos(); }
 void Alertas::mostrarAlertaEnemigos() { m_amigos.mostrarAlertaEnemigos(); }
 void Alertas::mostrarAlertaBuscarUsuariosAmigosEnemigos() {
@@ -250,10 +241,18 @@ void Alertas::mostrarAlertaBuscarUsuariosAmigosEnemigos() {
 }
 void Alertas::mostrarAlertaAmigosEnemigos() { m_amigos.mostrarAlertaAmigosEnemigos(); }
 void Alertas::mostrarChat(int idAmigo) { m_chat.mostrarChat(idAmigo); }
-void Alertas::mostrarAlertaMenuPrincipalAjustesUsuario() {
-    m_cuenta.mostrarAlertaMenuPrincipalAjustesUsuario();
+void Alertas::mostrarPantallaRankings() { m_estadis.mostrarPantallaRankings(); }
+void Alertas::mostrarAlertaAmigosNuevaPartida() { m_nuevaPartida.mostrarAlertaAmigosNuevaPartida(); }
+void Alertas::mostrarAlertaAmigosFBNuevaPartida() { m_nuevaPartida.mostrarAlertaAmigosFBNuevaPartida(); }
+void Alertas::mostrarAlertaBuscarUsuariosNuevaPartida() {
+    m_nuevaPartida.mostrarAlertaBuscarUsuariosNuevaPartida();
 }
-void Alertas::mostrarAlertaMenuPrincipalAjustesJuego() { m_menus.mostrarAlertaMenuPrincipalAjustesJuego(); }
+void Alertas::mostrarAlertaAmigosVelandosNuevaPartida() {
+    m_nuevaPartida.mostrarAlertaAmigosVelandosNuevaPartida();
+}
+void Alertas::mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client, const eng::HttpResponse* response) {
+    m_estadis.mostrarAlertaMenuPrincipalEstadis(client, response);
+}
 
 // --- the shared handlers
 
@@ -265,27 +264,10 @@ bool Alertas::tocarBoton(eng::Touch* touch, eng::Event* event) {
     // A dialog on its way out takes no further action.
     if (cerrandose(nodo)) return false;
 
-    if (nodo == btVolver) {
+    if (nodo == btVolver)
         cerrarAlerta(1);
-    } else if (m_chat.tocarBoton(nodo)) {
-        // The chat's back or report button.
-    } else if (m_avisos.tocarBoton(nodo)) {
-        // An alert's own button.
-    } else if (nodo == btBuscar) {
-        buscarUsuariosNuevaPartida();
-    } else if (nodo == btAmigos) {
-        cerrarAlerta(18);
-    } else if (nodo == btAmigosFB) {
-        cerrarAlerta(19);
-    } else if (nodo == btAmigosVelandos) {
-        cerrarAlerta(21);
-    } else if (nodo == btBuscarOponente) {
-        cerrarAlerta(20);
-    } else if (nodo == btAleatorio) {
-        partidaAleatoria();
-    } else if (nodo == checkTiempoReal || nodo == checkTurnos) {
-        pulsarCheckTipoPartida(nodo);
-    }
+    else if (!m_avisos.tocarBoton(nodo) && !m_chat.tocarBoton(nodo))
+        m_nuevaPartida.tocarBoton(nodo);
     // Never claims the touch: the screen's own listeners see it and ignore it
     // because a dialog is shown.
     return false;
@@ -301,11 +283,7 @@ bool Alertas::tocarMenu(eng::Touch* touch, eng::Event* event) {
     if (nodo == btVolver) {
         eng::log("es cancelar");
         cerrarAlerta(1);
-    } else if (m_menus.tocarMenu(nodo)) {
-        // A row of the main or the settings menu.
-    } else if (m_cuenta.tocarMenu(nodo)) {
-        // A button of the account forms.
-    } else {
+    } else if (!m_menus.tocarMenu(nodo) && !m_cuenta.tocarMenu(nodo)) {
         m_estadis.tocarMenu(nodo);
     }
     return true;

@@ -24,6 +24,7 @@
 #include "screens/base/AlertasEstadis.h"
 #include "screens/base/AlertasFB.h"
 #include "screens/base/AlertasMenu.h"
+#include "screens/base/AlertasNuevaPartida.h"
 #include "screens/base/NodoDialogo.h"
 #include "screens/base/PantallaBase.h"
 
@@ -40,6 +41,12 @@ class Partidas;
 // loading indicator can cover the screen besides. Dialog buttons close their
 // dialog after 0.2 s with a close code, which `ocultarAlerta` turns into a
 // call of the screen's callbacks or into the next dialog.
+//
+// The dialogs themselves are in families of their own (AlertasAvisos,
+// AlertasMenu, ...), reached through `avisos()`, `menus()`... Each family
+// keeps its nodes and state and reaches the frame through the public part
+// below; the frame hands the buttons on its two shared listeners to the
+// family they belong to.
 class Alertas : public PantallaBase {
 public:
     static constexpr int TAG_LOBBY = 333;
@@ -108,14 +115,15 @@ public:
 
     // --- the dialog families
     AlertasAvisos& avisos() { return m_avisos; }
-    AlertasAmigos& amigos() { return m_amigos; }
     AlertasMenu& menus() { return m_menus; }
     AlertasCuenta& cuenta() { return m_cuenta; }
     AlertasChat& chat() { return m_chat; }
     AlertasCategoria& categoria() { return m_categoria; }
     AlertasEstadis& estadis() { return m_estadis; }
+    AlertasAmigos& amigos() { return m_amigos; }
+    AlertasNuevaPartida& nuevaPartida() { return m_nuevaPartida; }
     AlertasFB& fb() { return m_fb; }
-    // The alerts every screen raises.
+    // The alert and the question every screen raises.
     void mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo) {
         m_avisos.mostrarAlerta(mensaje, imagen, titulo);
     }
@@ -123,8 +131,8 @@ public:
         m_avisos.mostrarAlertaConfirmacion(mensaje, imagen, otro);
     }
 
-    // --- dialogs the close codes and buttons lead to; a screen or a dialog
-    // module fills them in.
+    // --- the dialogs the close codes lead to: each opens its family's,
+    // unless the screen has it otherwise.
     virtual void mostrarAlertaMenuPrincipalAjustes();         // 2
     virtual void mostrarAlertaMenuPrincipalAjustesUsuario();  // 3
     virtual void mostrarAlertaMenuPrincipalAjustesJuego();    // 4
@@ -138,32 +146,9 @@ public:
     virtual void mostrarAlertaAmigosFBNuevaPartida();         // 19
     virtual void mostrarAlertaBuscarUsuariosNuevaPartida();   // 20
     virtual void mostrarAlertaAmigosVelandosNuevaPartida();   // 21
-    // Requests of codes 5, 17 and 23 are answered here.
+    // The statistics asked for by codes 5 and 23 are answered here.
     virtual void mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client,
                                                    const eng::HttpResponse* response);
-    // Buttons of the chat, the new-game and the settings dialogs.
-    virtual void buscarUsuariosNuevaPartida();
-    virtual void partidaAleatoria();
-    virtual void pulsarCheckTipoPartida(eng::Node* check);
-
-    // --- account settings, chat, friends and enemies
-
-    // Panels of the dialogs that replies come back to.
-
-    // --- new-game dialogs, social log-in, sharing and invitations,
-    // statistics and rankings, category choice
-    void mostrarAlertaNuevaPartida();
-    void recibirListaAmigosNuevaPartida(eng::HttpClient* client, const eng::HttpResponse* response);
-    void recibirListaAmigosVelandosNuevaPartida(eng::HttpClient* client, const eng::HttpResponse* response);
-    void mostrarUsuariosBuscados(eng::HttpClient* client, const eng::HttpResponse* response);
-    void recibirListaAmigosFBNuevaPartida(eng::Ref* nodo, const eng::Value& valor);
-    void selectedAmigoNuevaPartida(eng::ui::ListView* sender, eng::ui::ListView::EventType tipo);
-    void selectedAmigoFBNuevaPartida(eng::ui::ListView* sender, eng::ui::ListView::EventType tipo);
-    void selectedAmigoVelandosNuevaPartida(eng::ui::ListView* sender, eng::ui::ListView::EventType tipo);
-    void recibirNuevaPartida(eng::HttpClient* client, const eng::HttpResponse* response);
-    void recibirAvisoAmigoQuenbrix(eng::HttpClient* client, const eng::HttpResponse* response);
-
-    NodoDialogo<eng::Sprite> filaAniadirAmigo;
 
     // --- state
     bool hayPopup = false;
@@ -172,40 +157,30 @@ public:
 
     NodoDialogo<eng::LayerColor> fondoAlerta;
     NodoDialogo<eng::Layer> panelAlerta;
+    // The back button of the dialog shown (close code 1).
+    NodoDialogo<eng::Sprite> btVolver;
     eng::Size tamanoVisible;
-
-    std::vector<eng::RefPtr<Amigo>> amigosListados;
+    // The user a list row chose: codes 15 and 23 act on them.
     int idUsuarioElegido = 0;
-    bool pulsadoBotonFila = false;
-    NodoDialogo<eng::ui::ListView> listaUsuarios;
-    std::vector<eng::RefPtr<eng::Node>> botonesChat;
-
-    int tipoPartidaAleatoria = 1;
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> listenerBotones;
     eng::RefPtr<eng::EventListenerTouchOneByOne> listenerMenus;
-    NodoDialogo<eng::LayerColor> capaCargando;
-
-    NodoDialogo<eng::Sprite> btVolver;
-
-    NodoDialogo<eng::Sprite> btBuscar, btAmigos, btAmigosFB, btAmigosVelandos, btBuscarOponente, btAleatorio,
-        checkTiempoReal, checkTurnos;
-    NodoDialogo<eng::ui::EditBox> campoBuscar;
-
-protected:
-    // Every node handle of the dialogs, for letting go of a closed dialog's.
-    std::vector<NodoDialogoBase*> nodosDeDialogo();
 
 private:
     bool tocarBoton(eng::Touch* touch, eng::Event* event);
     bool tocarMenu(eng::Touch* touch, eng::Event* event);
+    // Every node handle of the dialogs, for letting go of a closed dialog's.
+    std::vector<NodoDialogoBase*> nodosDeDialogo();
+
+    NodoDialogo<eng::LayerColor> capaCargando;
 
     AlertasAvisos m_avisos{*this};
     AlertasMenu m_menus{*this};
     AlertasCuenta m_cuenta{*this};
     AlertasChat m_chat{*this};
-    AlertasAmigos m_amigos{*this};
     AlertasCategoria m_categoria{*this};
     AlertasEstadis m_estadis{*this};
+    AlertasAmigos m_amigos{*this};
+    AlertasNuevaPartida m_nuevaPartida{*this};
     AlertasFB m_fb{*this};
 };

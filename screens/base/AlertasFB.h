@@ -50,6 +50,8 @@ public:
     void esperarRespuestaFB(int tag, const char* que, const char* grupo, std::function<void()> ademas = {});
     // The social log-in whose handlers are in `grupo` is over, one way or another.
     void terminarLoginFB(const char* grupo);
+    // This family's handles that the frame lets go of with their dialog.
+    void nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos);
 
     // After the log-in: the new game's social friends rather than the share.
     bool abrirAmigosFBTrasLogin = false;

@@ -112,3 +112,5 @@ void AlertasFB::peticionMandada(eng::Ref*, const eng::Value&) {
     if (!invitar || !panel || !panel->isAncestorOf(invitar)) return;
     pantalla.cerrarAlerta(1, 0.2f, false);
 }
+
+void AlertasFB::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) { nodos.push_back(&listaUsuarios); }

@@ -3,7 +3,6 @@
 // reply.
 #include "core/BDLocal.h"
 #include "core/Constantes.h"
-#include "core/HacerPeticion.h"
 #include "core/Partidas.h"
 #include "core/Sonidos.h"
 #include "core/Usuario.h"
@@ -32,38 +31,34 @@ std::string pedirLista(const char* accion) {
     return usuario->serialize();
 }
 
-// Reads the reply to a friends list ask of `accion` into `usuario`; a reply
-// that cannot be read asks again through `metodo` (up to 21 times). The panel
-// of the friends dialog goes in `panel`; false when there is nothing to show:
-// a refusal, a resend, or another dialog already up.
-bool abrirAmigos(Alertas& a, const eng::HttpResponse* response, Usuario& usuario, const char* accion,
-                 void (Alertas::*metodo)(eng::HttpClient*, const eng::HttpResponse*), eng::Layer*& panel) {
-    a.ocultarCargando();
+} // namespace
+
+bool AlertasNuevaPartida::abrirAmigos(const eng::HttpResponse* response, Usuario& usuario, const char* accion,
+                                      Respuesta<AlertasNuevaPartida> metodo, eng::Layer*& panel) {
+    pantalla.ocultarCargando();
     try {
         if (!Utilidades::recibirDatos(response, &usuario, true)) return false;
     } catch (const char* mensaje) {
-        a.reenviarOAvisar(21, pedirLista(accion), &a, metodo, mensaje);
+        reenviarOAvisar(21, pedirLista(accion), metodo, mensaje);
         return false;
     }
     // One dialog at a time: a list that finds another dialog up is dropped.
-    if (a.hayPopup) return false;
-    a.listenerTocarBt();
-    a.hayPopup = true;
-    panel = piezas::marco(a, Utilidades::obtenerCadenaIdioma("amigos"), 40, {240, 765},
-                          a.listenerBotones.get(), true);
+    if (pantalla.hayPopup) return false;
+    pantalla.listenerTocarBt();
+    pantalla.hayPopup = true;
+    panel = piezas::marco(pantalla, Utilidades::obtenerCadenaIdioma("amigos"), 40, {240, 765},
+                          pantalla.listenerBotones.get(), true);
     return true;
 }
 
-} // namespace
-
 // --- the menu
 
-void Alertas::mostrarAlertaNuevaPartida() {
-    if (hayPopup) return;
-    listenerTocarBt();
-    hayPopup = true;
-    eng::Layer* panel = piezas::marco(*this, Utilidades::obtenerCadenaIdioma("nueva_partida"), 40, {240, 765},
-                                      listenerBotones.get(), true);
+void AlertasNuevaPartida::mostrarAlertaNuevaPartida() {
+    if (pantalla.hayPopup) return;
+    pantalla.listenerTocarBt();
+    pantalla.hayPopup = true;
+    eng::Layer* panel = piezas::marco(pantalla, Utilidades::obtenerCadenaIdioma("nueva_partida"), 40,
+                                      {240, 765}, pantalla.listenerBotones.get(), true);
 
     const bool conVelandos = BDLocal::getBoolForKey(BDLocal::BD_LOCAL_MOSTRAR_AMIGOS_QUENBRIX);
     const float y = conVelandos ? 350.f : 450.f;
@@ -78,25 +73,25 @@ void Alertas::mostrarAlertaNuevaPartida() {
 
     for (NodoDialogo<eng::Sprite>* fila :
          {&btAmigos, &btAmigosFB, &btAmigosVelandos, &btBuscarOponente, &btAleatorio})
-        ponerListener(fila->get(), listenerBotones.get());
-    ponerFondoAlerta();
+        pantalla.ponerListener(fila->get(), pantalla.listenerBotones.get());
+    pantalla.ponerFondoAlerta();
 }
 
 // --- friends
 
-void Alertas::mostrarAlertaAmigosNuevaPartida() {
-    if (hayPopup) return;
-    reintentos = 0;
-    mostrarCargando();
-    HacerPeticion::peticion(pedirLista(Constantes::ACCION_LISTAR_AMIGOS), this,
-                            &Alertas::recibirListaAmigosNuevaPartida);
+void AlertasNuevaPartida::mostrarAlertaAmigosNuevaPartida() {
+    if (pantalla.hayPopup) return;
+    pantalla.reintentos = 0;
+    pantalla.mostrarCargando();
+    pedir(pedirLista(Constantes::ACCION_LISTAR_AMIGOS), &AlertasNuevaPartida::recibirListaAmigosNuevaPartida);
 }
 
-void Alertas::recibirListaAmigosNuevaPartida(eng::HttpClient*, const eng::HttpResponse* response) {
+void AlertasNuevaPartida::recibirListaAmigosNuevaPartida(eng::HttpClient*,
+                                                         const eng::HttpResponse* response) {
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
     eng::Layer* panel = nullptr;
-    if (!abrirAmigos(*this, response, *usuario, Constantes::ACCION_LISTAR_AMIGOS,
-                     &Alertas::recibirListaAmigosNuevaPartida, panel))
+    if (!abrirAmigos(response, *usuario, Constantes::ACCION_LISTAR_AMIGOS,
+                     &AlertasNuevaPartida::recibirListaAmigosNuevaPartida, panel))
         return;
 
     eng::Sprite* aniadir = imagen(panel, "sec.png", {240, 650});
@@ -116,11 +111,11 @@ void Alertas::recibirListaAmigosNuevaPartida(eng::HttpClient*, const eng::HttpRe
 
     // The add row and the chat buttons answer to a listener of this dialog.
     eng::RefPtr<eng::EventListenerTouchOneByOne> propio(
-        piezas::listenerDialogo(*this, [this](eng::Node* nodo) {
+        piezas::listenerDialogo(pantalla, [this](eng::Node* nodo) {
             if (nodo == filaAniadirAmigo) {
                 Sonidos::sonarPulsarBoton();
-                amigos().modoLista = 2;
-                cerrarAlerta(10, 0.2f, false);
+                pantalla.amigos().modoLista = 2;
+                pantalla.cerrarAlerta(10, 0.2f, false);
                 return true;
             }
             for (const auto& chat : botonesChat) {
@@ -129,13 +124,13 @@ void Alertas::recibirListaAmigosNuevaPartida(eng::HttpClient*, const eng::HttpRe
                 Utilidades::animacionBoton(nodo);
                 Sonidos::sonarPulsarBoton();
                 eng::log("chat del amigo %d", nodo->getTag());
-                idUsuarioElegido = nodo->getTag();
-                cerrarAlerta(15, 0.2f, false);
+                pantalla.idUsuarioElegido = nodo->getTag();
+                pantalla.cerrarAlerta(15, 0.2f, false);
                 return true;
             }
             return false;
         }));
-    ponerListener(aniadir, propio.get());
+    pantalla.ponerListener(aniadir, propio.get());
 
     const int total = usuario->countListaAmigosEncontrados();
     if (total == 0) {
@@ -152,52 +147,53 @@ void Alertas::recibirListaAmigosNuevaPartida(eng::HttpClient*, const eng::HttpRe
             if (!chat) continue;
             chat->setName("btChat");
             chat->setTag(amigo->idUsuario);
-            ponerListener(chat, propio.get());
+            pantalla.ponerListener(chat, propio.get());
             botonesChat.push_back(eng::RefPtr<eng::Node>(chat));
         }
     }
-    ponerFondoAlerta();
+    pantalla.ponerFondoAlerta();
 }
 
-void Alertas::selectedAmigoNuevaPartida(eng::ui::ListView* sender, eng::ui::ListView::EventType tipo) {
+void AlertasNuevaPartida::selectedAmigoNuevaPartida(eng::ui::ListView* sender,
+                                                    eng::ui::ListView::EventType tipo) {
     if (tipo != eng::ui::ListView::EventType::SelectionEnd || pulsadoBotonFila) return;
     // A second tap while the first game is being asked for starts no second game.
-    if (hayCargando || alertaCerrandose()) return;
+    if (pantalla.hayCargando || pantalla.alertaCerrandose()) return;
     const long indice = sender->getSelectedIndex();
     if (indice < 0 || indice >= static_cast<long>(amigosListados.size())) return;
-    hayPopup = false;
-    mostrarCargando();
+    pantalla.hayPopup = false;
+    pantalla.mostrarCargando();
     eng::log("select child end index = %ld", indice);
-    cerrarAlerta(1);
+    pantalla.cerrarAlerta(1);
 
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
     usuario->setIdUsuario(idUsuarioGuardado());
     usuario->setNombre(BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO).c_str());
     usuario->agregarEntero("idJugador2", amigosListados[static_cast<std::size_t>(indice)]->idUsuario);
     usuario->setAccion(Constantes::ACCION_PARTIDA_USUARIO);
-    HacerPeticion::peticion(usuario->serialize(), this, &Alertas::recibirNuevaPartida);
+    pedir(usuario->serialize(), &AlertasNuevaPartida::recibirNuevaPartida);
 }
 
 // --- user search
 
-void Alertas::mostrarAlertaBuscarUsuariosNuevaPartida() {
-    if (hayPopup) return;
-    listenerTocarBt();
-    hayPopup = true;
-    eng::Layer* panel = piezas::marco(*this, Utilidades::obtenerCadenaIdioma("buscar_usu"), 32, {260, 765},
-                                      listenerBotones.get(), true);
+void AlertasNuevaPartida::mostrarAlertaBuscarUsuariosNuevaPartida() {
+    if (pantalla.hayPopup) return;
+    pantalla.listenerTocarBt();
+    pantalla.hayPopup = true;
+    eng::Layer* panel = piezas::marco(pantalla, Utilidades::obtenerCadenaIdioma("buscar_usu"), 32, {260, 765},
+                                      pantalla.listenerBotones.get(), true);
 
     eng::ui::EditBox* campo = nullptr;
     eng::Sprite* buscar = nullptr;
     if (piezas::filaBuscar(panel, nullptr, campo, buscar)) {
         campoBuscar = campo;
-        if (buscar) ponerListener(buscar, listenerBotones.get());
+        if (buscar) pantalla.ponerListener(buscar, pantalla.listenerBotones.get());
         btBuscar = buscar;
     }
-    ponerFondoAlerta();
+    pantalla.ponerFondoAlerta();
 }
 
-void Alertas::buscarUsuariosNuevaPartida() {
+void AlertasNuevaPartida::buscarUsuariosNuevaPartida() {
     eng::ui::EditBox* campo = campoBuscar.get();
     if (!campo) return;
     std::string nombre = campo->getText();
@@ -205,32 +201,34 @@ void Alertas::buscarUsuariosNuevaPartida() {
     if (nombre.size() <= 2) return;
     // Only a list of this dialog is replaced.
     if (eng::ui::ListView* anterior = listaUsuarios.get()) {
-        if (anterior->getParent() == panelAlerta.get()) anterior->removeFromParentAndCleanup(true);
+        if (anterior->getParent() == pantalla.panelAlerta.get()) anterior->removeFromParentAndCleanup(true);
     }
     listaUsuarios.soltar();
-    mostrarCargando();
+    pantalla.mostrarCargando();
     Sonidos::sonarPulsarBoton();
 
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
     usuario->setNombre(nombre.c_str());
     usuario->setIdUsuario(idUsuarioGuardado());
     usuario->setAccion(Constantes::ACCION_BUSCAR_POSIBLES_AMIGOS);
-    HacerPeticion::peticion(usuario->serialize(), this, &Alertas::mostrarUsuariosBuscados);
+    pedir(usuario->serialize(), &AlertasNuevaPartida::mostrarUsuariosBuscados);
 }
 
-void Alertas::mostrarUsuariosBuscados(eng::HttpClient*, const eng::HttpResponse* response) {
-    ocultarCargando();
+void AlertasNuevaPartida::mostrarUsuariosBuscados(eng::HttpClient*, const eng::HttpResponse* response) {
+    pantalla.ocultarCargando();
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
     bool correcto = false;
     try {
         correcto = Utilidades::recibirDatos(response, usuario.get(), true);
     } catch (const char*) { correcto = false; }
     // The results belong in the search dialog; once it has closed they are dropped.
-    eng::Layer* panel = panelAlerta.get();
-    if (!panel || !campoBuscar.get() || !panel->isAncestorOf(campoBuscar.get()) || alertaCerrandose()) return;
+    eng::Layer* panel = pantalla.panelAlerta.get();
+    if (!panel || !campoBuscar.get() || !panel->isAncestorOf(campoBuscar.get()) ||
+        pantalla.alertaCerrandose())
+        return;
 
-    listenerTocarBt();
-    hayPopup = true;
+    pantalla.listenerTocarBt();
+    pantalla.hayPopup = true;
     eng::ui::ListView* lista = piezas::lista(panel, {480, 510}, {0, 90}, "listaUsuarios");
     listaUsuarios = lista;
     if (!correcto) {
@@ -251,19 +249,20 @@ void Alertas::mostrarUsuariosBuscados(eng::HttpClient*, const eng::HttpResponse*
 
 // --- sibling-product friends
 
-void Alertas::mostrarAlertaAmigosVelandosNuevaPartida() {
-    if (hayPopup) return;
-    reintentos = 0;
-    mostrarCargando();
-    HacerPeticion::peticion(pedirLista(Constantes::ACCION_LISTAR_AMIGOS_VELANDOS), this,
-                            &Alertas::recibirListaAmigosVelandosNuevaPartida);
+void AlertasNuevaPartida::mostrarAlertaAmigosVelandosNuevaPartida() {
+    if (pantalla.hayPopup) return;
+    pantalla.reintentos = 0;
+    pantalla.mostrarCargando();
+    pedir(pedirLista(Constantes::ACCION_LISTAR_AMIGOS_VELANDOS),
+          &AlertasNuevaPartida::recibirListaAmigosVelandosNuevaPartida);
 }
 
-void Alertas::recibirListaAmigosVelandosNuevaPartida(eng::HttpClient*, const eng::HttpResponse* response) {
+void AlertasNuevaPartida::recibirListaAmigosVelandosNuevaPartida(eng::HttpClient*,
+                                                                 const eng::HttpResponse* response) {
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
     eng::Layer* panel = nullptr;
-    if (!abrirAmigos(*this, response, *usuario, Constantes::ACCION_LISTAR_AMIGOS_VELANDOS,
-                     &Alertas::recibirListaAmigosVelandosNuevaPartida, panel))
+    if (!abrirAmigos(response, *usuario, Constantes::ACCION_LISTAR_AMIGOS_VELANDOS,
+                     &AlertasNuevaPartida::recibirListaAmigosVelandosNuevaPartida, panel))
         return;
     eng::ui::ListView* lista = piezas::lista(panel, {480, 610}, {0, 90}, "listaUsuarios");
     listaUsuarios = lista;
@@ -282,53 +281,53 @@ void Alertas::recibirListaAmigosVelandosNuevaPartida(eng::HttpClient*, const eng
             piezas::fila(lista, amigo->nombre, i == total - 1);
         }
     }
-    ponerFondoAlerta();
+    pantalla.ponerFondoAlerta();
 }
 
-void Alertas::selectedAmigoVelandosNuevaPartida(eng::ui::ListView* sender,
-                                                eng::ui::ListView::EventType tipo) {
+void AlertasNuevaPartida::selectedAmigoVelandosNuevaPartida(eng::ui::ListView* sender,
+                                                            eng::ui::ListView::EventType tipo) {
     if (tipo != eng::ui::ListView::EventType::SelectionEnd) return;
-    if (hayCargando || alertaCerrandose()) return;
+    if (pantalla.hayCargando || pantalla.alertaCerrandose()) return;
     const long indice = sender->getSelectedIndex();
     if (indice < 0 || indice >= static_cast<long>(amigosListados.size())) return;
-    hayPopup = false;
+    pantalla.hayPopup = false;
     eng::log("select child end index = %ld", indice);
-    cerrarAlerta(1, 0.f);
+    pantalla.cerrarAlerta(1, 0.f);
 
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
     usuario->setIdUsuario(idUsuarioGuardado());
     usuario->agregarEntero("idJugador2", amigosListados[static_cast<std::size_t>(indice)]->idUsuario);
     usuario->setAccion(Constantes::ACCION_AVISO_QUENBRIX);
-    HacerPeticion::peticionQuenbrix(usuario->serialize(), this, &Alertas::recibirAvisoAmigoQuenbrix);
+    pedirQuenbrix(usuario->serialize(), &AlertasNuevaPartida::recibirAvisoAmigoQuenbrix);
 }
 
-void Alertas::recibirAvisoAmigoQuenbrix(eng::HttpClient*, const eng::HttpResponse*) {
+void AlertasNuevaPartida::recibirAvisoAmigoQuenbrix(eng::HttpClient*, const eng::HttpResponse*) {
     // Whatever came back: the notice is the sibling product's business.
-    mostrarAlerta("avisado_amigo", "", "");
+    pantalla.mostrarAlerta("avisado_amigo", "", "");
 }
 
 // --- random opponent and game type
 
-void Alertas::partidaAleatoria() {
-    if (alertaCerrandose()) return;
-    cerrarAlerta(1);
+void AlertasNuevaPartida::partidaAleatoria() {
+    if (pantalla.alertaCerrandose()) return;
+    pantalla.cerrarAlerta(1);
     // The request goes out now: a refusal that comes back before the menu has
     // gone must still be able to show its alert.
-    hayPopup = false;
+    pantalla.hayPopup = false;
     if (tipoPartidaAleatoria == 1) {
-        mostrarCargando();
+        pantalla.mostrarCargando();
         auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
         usuario->setIdUsuario(idUsuarioGuardado());
         usuario->setNombre(BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO).c_str());
         usuario->setAccion(Constantes::ACCION_PARTIDA_ALEATORIA);
-        HacerPeticion::peticion(usuario->serialize(), this, &Alertas::recibirNuevaPartida);
+        pedir(usuario->serialize(), &AlertasNuevaPartida::recibirNuevaPartida);
     } else if (tipoPartidaAleatoria == 2) {
         eng::Director::getInstance()->getEventDispatcher().dispatchCustomEvent("partida_real_aleatoria");
         Utilidades::trackGoogleAnalytics("PARTIDA REAL");
     }
 }
 
-void Alertas::pulsarCheckTipoPartida(eng::Node* check) {
+void AlertasNuevaPartida::pulsarCheckTipoPartida(eng::Node* check) {
     const bool tiempoReal = check == checkTiempoReal.get();
     tipoPartidaAleatoria = tiempoReal ? 2 : 1;
     eng::Sprite* pulsado = tiempoReal ? checkTiempoReal.get() : checkTurnos.get();
@@ -343,15 +342,42 @@ void Alertas::pulsarCheckTipoPartida(eng::Node* check) {
 
 // --- the game-creation reply
 
-void Alertas::recibirNuevaPartida(eng::HttpClient*, const eng::HttpResponse* response) {
-    ocultarCargando();
+void AlertasNuevaPartida::recibirNuevaPartida(eng::HttpClient*, const eng::HttpResponse* response) {
+    pantalla.ocultarCargando();
     auto partidas = eng::RefPtr<Partidas>::adopt(new Partidas());
     try {
         if (!Utilidades::recibirDatos(response, partidas.get(), true)) return;
     } catch (const char* mensaje) {
-        mostrarAlerta(mensaje, "", "");
+        pantalla.mostrarAlerta(mensaje, "", "");
         return;
     }
     eng::log("creada bien");
-    onNuevaPartida(partidas.get());
+    pantalla.onNuevaPartida(partidas.get());
+}
+
+// --- the buttons on the frame's shared listener
+
+bool AlertasNuevaPartida::tocarBoton(eng::Node* nodo) {
+    if (nodo == btBuscar)
+        buscarUsuariosNuevaPartida();
+    else if (nodo == btAmigos)
+        pantalla.cerrarAlerta(18);
+    else if (nodo == btAmigosFB)
+        pantalla.cerrarAlerta(19);
+    else if (nodo == btAmigosVelandos)
+        pantalla.cerrarAlerta(21);
+    else if (nodo == btBuscarOponente)
+        pantalla.cerrarAlerta(20);
+    else if (nodo == btAleatorio)
+        partidaAleatoria();
+    else if (nodo == checkTiempoReal || nodo == checkTurnos)
+        pulsarCheckTipoPartida(nodo);
+    else
+        return false;
+    return true;
+}
+
+void AlertasNuevaPartida::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) {
+    nodos.insert(nodos.end(), {&btAmigos, &btAmigosFB, &btAmigosVelandos, &btBuscarOponente, &btAleatorio,
+                               &checkTiempoReal, &checkTurnos, &campoBuscar, &btBuscar, &listaUsuarios});
 }

@@ -2,7 +2,6 @@
 // Java side, which needs a social log-in first.
 #include "core/BDLocal.h"
 #include "core/Constantes.h"
-#include "core/HacerPeticion.h"
 #include "core/ImagenFB.h"
 #include "core/Sonidos.h"
 #include "core/Usuario.h"
@@ -15,38 +14,38 @@
 #include "screens/base/EsperaPuente.h"
 #include "screens/base/Piezas.h"
 
-void Alertas::mostrarAlertaAmigosFBNuevaPartida() {
+void AlertasNuevaPartida::mostrarAlertaAmigosFBNuevaPartida() {
     const std::string idFB = BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB);
     eng::log("id FB = %s", idFB.c_str());
     if (idFB.empty()) {
-        fb().abrirAmigosFBTrasLogin = true;
-        fb().loginFB();
+        pantalla.fb().abrirAmigosFBTrasLogin = true;
+        pantalla.fb().loginFB();
         return;
     }
-    mostrarCargando();
+    pantalla.mostrarCargando();
     piezas::puente().addHandler(
-        "AmigosSelectors", "getAmigosFB", this,
+        "AmigosSelectors", "getAmigosFB", &pantalla,
         [this](eng::Ref* nodo, const eng::Value& valor) { recibirListaAmigosFBNuevaPartida(nodo, valor); });
-    fb().esperarRespuestaFB(AlertasFB::TAG_ESPERA_AMIGOS_FB, "amigosFB", "AmigosSelectors");
+    pantalla.fb().esperarRespuestaFB(AlertasFB::TAG_ESPERA_AMIGOS_FB, "amigosFB", "AmigosSelectors");
     piezas::puente().send("amigosFB");
 }
 
-void Alertas::recibirListaAmigosFBNuevaPartida(eng::Ref*, const eng::Value& valor) {
-    esperaPuente::terminar(*this, AlertasFB::TAG_ESPERA_AMIGOS_FB);
-    ocultarCargando();
+void AlertasNuevaPartida::recibirListaAmigosFBNuevaPartida(eng::Ref*, const eng::Value& valor) {
+    esperaPuente::terminar(pantalla, AlertasFB::TAG_ESPERA_AMIGOS_FB);
+    pantalla.ocultarCargando();
     if (valor.isNull()) {
         // No social session on the Java side: log in, then come back here.
-        fb().abrirAmigosFBTrasLogin = true;
-        fb().loginFB();
+        pantalla.fb().abrirAmigosFBTrasLogin = true;
+        pantalla.fb().loginFB();
         return;
     }
     if (valor.getType() != eng::Value::Type::Map) return;
-    if (hayPopup) return;
+    if (pantalla.hayPopup) return;
 
-    listenerTocarBt();
-    hayPopup = true;
-    eng::Layer* panel = piezas::marco(*this, Utilidades::obtenerCadenaIdioma("amigos_fb"), 40, {260, 765},
-                                      listenerBotones.get(), true);
+    pantalla.listenerTocarBt();
+    pantalla.hayPopup = true;
+    eng::Layer* panel = piezas::marco(pantalla, Utilidades::obtenerCadenaIdioma("amigos_fb"), 40, {260, 765},
+                                      pantalla.listenerBotones.get(), true);
     eng::ui::ListView* lista = piezas::lista(panel, {480, 610}, {0, 90}, "listaUsuarios");
     listaUsuarios = lista;
     amigosListados.clear();
@@ -82,12 +81,13 @@ void Alertas::recibirListaAmigosFBNuevaPartida(eng::Ref*, const eng::Value& valo
             foto->cargar(piezas::fotoRedSocial(id), true, "");
         }
     }
-    ponerFondoAlerta();
+    pantalla.ponerFondoAlerta();
 }
 
-void Alertas::selectedAmigoFBNuevaPartida(eng::ui::ListView* sender, eng::ui::ListView::EventType tipo) {
+void AlertasNuevaPartida::selectedAmigoFBNuevaPartida(eng::ui::ListView* sender,
+                                                      eng::ui::ListView::EventType tipo) {
     if (tipo != eng::ui::ListView::EventType::SelectionEnd) return;
-    if (hayCargando || alertaCerrandose()) return;
+    if (pantalla.hayCargando || pantalla.alertaCerrandose()) return;
     const long indice = sender->getSelectedIndex();
     if (indice < 0 || indice >= static_cast<long>(amigosListados.size())) return;
     eng::log("select child end index = %ld", indice);
@@ -102,12 +102,12 @@ void Alertas::selectedAmigoFBNuevaPartida(eng::ui::ListView* sender, eng::ui::Li
         piezas::puente().send("sendRequestDialog", eng::Value(std::move(peticion)));
         return;
     }
-    hayPopup = false;
-    cerrarAlerta(1, 0.2f, false);
-    mostrarCargando();
+    pantalla.hayPopup = false;
+    pantalla.cerrarAlerta(1, 0.2f, false);
+    pantalla.mostrarCargando();
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
     usuario->setIdUsuario(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
     usuario->setIdFb(amigo.idFB.c_str());
     usuario->setAccion(Constantes::ACCION_PARTIDA_USUARIO_FB);
-    HacerPeticion::peticion(usuario->serialize(), this, &Alertas::recibirNuevaPartida);
+    pedir(usuario->serialize(), &AlertasNuevaPartida::recibirNuevaPartida);
 }

@@ -83,7 +83,7 @@ TEST(DialogosFB, CompartirSinCuentaEntraGuardaElIdYComparteSinOtroToque) {
 TEST(DialogosFB, LaFilaDeAmigosDeLaRedSinCuentaEntraYLuegoLista) {
     FinLogin fin;
     EscenaJuego e;
-    e.pantalla->mostrarAlertaNuevaPartida();
+    e.pantalla->nuevaPartida().mostrarAlertaNuevaPartida();
     e.h.frame();
     ASSERT_TRUE(e.h.tap("btAmigosFB"));
     e.h.advance(0.3);
@@ -183,7 +183,7 @@ TEST(DialogosFB, UnLadoJavaQueNoContestaDevuelveLaPantallaConElAviso) {
          }},
         {"amigosFB", "getAmigosFB",
          [](EscenaJuego& e) {
-             e.pantalla->mostrarAlertaNuevaPartida();
+             e.pantalla->nuevaPartida().mostrarAlertaNuevaPartida();
              e.h.frame();
              ASSERT_TRUE(e.h.tap("btAmigosFB"));
              ASSERT_TRUE(e.h.advanceUntil([&] { return e.h.javaSide().count("amigosFB") == 1; }, 1.0));

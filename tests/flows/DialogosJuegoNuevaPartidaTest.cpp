@@ -21,7 +21,7 @@ long filas(const EscenaJuego& e) {
 
 // The friends dialog, reached from the menu row as a player would.
 void abrirAmigos(EscenaJuego& e, const std::string& lista) {
-    e.pantalla->mostrarAlertaNuevaPartida();
+    e.pantalla->nuevaPartida().mostrarAlertaNuevaPartida();
     e.h.frame();
     ASSERT_TRUE(e.h.tap("btAmigos"));
     e.h.advance(0.3);
@@ -40,7 +40,7 @@ TEST(DialogosNuevaPartida, ElMenuColocaSusFilasSegunLosAmigosDelJuegoHermano) {
             BDLocal::setTrueForKey(BDLocal::BD_LOCAL_MOSTRAR_AMIGOS_QUENBRIX);
         else
             BDLocal::setFalseForKey(BDLocal::BD_LOCAL_MOSTRAR_AMIGOS_QUENBRIX);
-        e.pantalla->mostrarAlertaNuevaPartida();
+        e.pantalla->nuevaPartida().mostrarAlertaNuevaPartida();
         e.h.frame();
         EXPECT_EQ(e.nodo("btAmigos")->getPositionY(), 650);
         EXPECT_EQ(e.nodo("btAmigosFB")->getPositionY(), 550);
@@ -49,7 +49,7 @@ TEST(DialogosNuevaPartida, ElMenuColocaSusFilasSegunLosAmigosDelJuegoHermano) {
         EXPECT_EQ(e.nodo("btAleatorio")->getPositionY(), caso.yBuscar - 100);
         EXPECT_NE(e.h.findByText(e.texto("nueva_partida")), nullptr);
         // Opening it again while it is shown changes nothing.
-        e.pantalla->mostrarAlertaNuevaPartida();
+        e.pantalla->nuevaPartida().mostrarAlertaNuevaPartida();
         e.h.frame();
         EXPECT_EQ(e.h.findAllByText(e.texto("nueva_partida")).size(), 1u);
     }
@@ -69,7 +69,7 @@ TEST(DialogosNuevaPartida, CadaFilaDelMenuLlevaASuCamino) {
         EscenaJuego e;
         BDLocal::setTrueForKey(BDLocal::BD_LOCAL_MOSTRAR_AMIGOS_QUENBRIX);
         BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, "fb7");
-        e.pantalla->mostrarAlertaNuevaPartida();
+        e.pantalla->nuevaPartida().mostrarAlertaNuevaPartida();
         e.h.frame();
         ASSERT_TRUE(e.h.tap(caso.fila));
         e.h.advance(0.3);
@@ -90,8 +90,8 @@ TEST(DialogosNuevaPartida, ElegirUnAmigoPidePartidaYCierraElDialogo) {
     ASSERT_TRUE(e.hayDialogo());
     ASSERT_NE(e.h.findByText("bea"), nullptr);
     ASSERT_NE(e.h.findByText("carla"), nullptr);
-    ASSERT_EQ(e.pantalla->botonesChat.size(), 2u);
-    EXPECT_EQ(e.pantalla->botonesChat[1]->getTag(), 32);
+    ASSERT_EQ(e.pantalla->nuevaPartida().botonesChat.size(), 2u);
+    EXPECT_EQ(e.pantalla->nuevaPartida().botonesChat[1]->getTag(), 32);
 
     ASSERT_TRUE(e.h.tapText("carla"));
     EXPECT_TRUE(e.pantalla->hayCargando);
@@ -123,7 +123,7 @@ TEST(DialogosNuevaPartida, UnaPartidaRechazadaMuestraElMensajeDelServidor) {
 
 TEST(DialogosNuevaPartida, UnaPartidaAleatoriaQueFallaEnseguidaAvisa) {
     EscenaJuego e;
-    e.pantalla->mostrarAlertaNuevaPartida();
+    e.pantalla->nuevaPartida().mostrarAlertaNuevaPartida();
     e.h.frame();
     ASSERT_TRUE(e.h.tap("btAleatorio"));
     // Refused before the menu has finished closing.
@@ -149,7 +149,7 @@ TEST(DialogosNuevaPartida, ElChatYLaFilaDeAniadirNoEmpiezanPartida) {
     {
         EscenaJuego e;
         abrirAmigos(e, R"([{"idUsuario":"31","nombre":"bea"}])");
-        ASSERT_TRUE(e.h.tap(e.pantalla->botonesChat[0].get()));
+        ASSERT_TRUE(e.h.tap(e.pantalla->nuevaPartida().botonesChat[0].get()));
         e.h.advance(0.3);
         EXPECT_EQ(e.pantalla->llamadas, Llamadas{"chat 31"});
         EXPECT_EQ(e.h.http().count(), 1u);
@@ -175,7 +175,7 @@ TEST(DialogosNuevaPartida, LasListasDeAmigosReintentanVeintiunaVecesYLuegoAvisan
         SCOPED_TRACE(caso.fila);
         EscenaJuego e;
         BDLocal::setTrueForKey(BDLocal::BD_LOCAL_MOSTRAR_AMIGOS_QUENBRIX);
-        e.pantalla->mostrarAlertaNuevaPartida();
+        e.pantalla->nuevaPartida().mostrarAlertaNuevaPartida();
         e.h.frame();
         ASSERT_TRUE(e.h.tap(caso.fila));
         e.h.advance(0.3);
@@ -208,7 +208,7 @@ TEST(DialogosNuevaPartida, LaBusquedaMandaElNombreRecortadoDeMasDeDosBytes) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.escrito);
         EscenaJuego e;
-        e.pantalla->mostrarAlertaNuevaPartida();
+        e.pantalla->nuevaPartida().mostrarAlertaNuevaPartida();
         e.h.frame();
         ASSERT_TRUE(e.h.tap("btBuscarOponente"));
         e.h.advance(0.3);

@@ -310,7 +310,7 @@ TEST_P(Textos, Dialogos) {
         e.cerrar();
     }
 
-    p.mostrarAlertaNuevaPartida();
+    p.nuevaPartida().mostrarAlertaNuevaPartida();
     mirar(e.h, "nueva_partida");
     e.cerrar();
     p.mostrarAlertaAmigosNuevaPartida();
@@ -318,7 +318,7 @@ TEST_P(Textos, Dialogos) {
     mirar(e.h, "nueva_amigos");
     e.cerrar();
     BDLocal::setTrueForKey(BDLocal::BD_LOCAL_MOSTRAR_AMIGOS_QUENBRIX);
-    p.mostrarAlertaNuevaPartida();
+    p.nuevaPartida().mostrarAlertaNuevaPartida();
     mirar(e.h, "nueva_partida_velandos");
     e.cerrar();
     p.mostrarAlertaAmigosVelandosNuevaPartida();
