@@ -84,7 +84,8 @@ void PantallaFormulario::ponerTeclaAtras(Pantalla destino) {
 }
 
 void PantallaFormulario::mostrarCampos(bool visibles) {
-    for (eng::ui::EditBox* caja : campos) caja->setVisible(visibles);
+    for (const auto& caja : campos)
+        if (eng::ui::EditBox* c = caja) c->setVisible(visibles);
 }
 
 void PantallaFormulario::avisar(const char* mensaje) {

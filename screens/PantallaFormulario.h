@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/TablaPantallas.h"
+#include "eng/scene/WeakNode.h"
 #include "screens/ComunCuenta.h"
 #include "screens/base/Alertas.h"
 
@@ -69,8 +70,8 @@ protected:
     // A button taken (inside it, with nothing shown over the form).
     virtual void pulsar(eng::Node* boton) = 0;
 
-    std::vector<eng::ui::EditBox*> campos;
-    NodoDialogo<eng::Sprite> btAtras;
+    std::vector<eng::WeakNode<eng::ui::EditBox>> campos;
+    eng::WeakNode<eng::Sprite> btAtras;
 
 private:
     bool tocar(eng::Touch* touch, eng::Event* event);

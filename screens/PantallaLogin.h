@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "eng/scene/WeakNode.h"
 #include "screens/PantallaFormulario.h"
 
 namespace eng {
@@ -19,8 +20,8 @@ public:
 
     const char* getTypeName() const override { return "PantallaLogin"; }
 
-    eng::ui::EditBox* campoUsuario = nullptr;
-    eng::ui::EditBox* campoPass = nullptr;
+    eng::WeakNode<eng::ui::EditBox> campoUsuario;
+    eng::WeakNode<eng::ui::EditBox> campoPass;
 
 protected:
     void pulsar(eng::Node* boton) override;
@@ -29,7 +30,7 @@ private:
     void entrar();
     std::string peticionLogin() const;
 
-    NodoDialogo<eng::Sprite> btJugar, btRecupera;
+    eng::WeakNode<eng::Sprite> btJugar, btRecupera;
     // What the request in flight carries, so that every resend sends the same.
     std::string nombreEnviado, passEnviado;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "eng/scene/WeakNode.h"
 #include "screens/PantallaFormulario.h"
 
 namespace eng {
@@ -20,10 +21,10 @@ public:
 
     const char* getTypeName() const override { return "PantallaNuevoUsuario"; }
 
-    eng::ui::EditBox* campoUsuario = nullptr;
-    eng::ui::EditBox* campoPass = nullptr;
-    eng::ui::EditBox* campoRepetirPass = nullptr;
-    eng::ui::EditBox* campoMail = nullptr;
+    eng::WeakNode<eng::ui::EditBox> campoUsuario;
+    eng::WeakNode<eng::ui::EditBox> campoPass;
+    eng::WeakNode<eng::ui::EditBox> campoRepetirPass;
+    eng::WeakNode<eng::ui::EditBox> campoMail;
 
 protected:
     void pulsar(eng::Node* boton) override;
@@ -32,7 +33,7 @@ private:
     void crear();
     std::string peticionNuevoUsuario() const;
 
-    NodoDialogo<eng::Sprite> btJugar;
+    eng::WeakNode<eng::Sprite> btJugar;
     // What the request in flight carries: every resend sends the same, and a
     // success stores the account as it was registered.
     std::string nombreEnviado, passEnviado, mailEnviado;

@@ -7,6 +7,7 @@
 #include "core/DatosPartida.h"
 #include "eng/base/Ref.h"
 #include "eng/base/Types.h"
+#include "eng/scene/WeakNode.h"
 #include "screens/base/Alertas.h"
 
 namespace eng {
@@ -52,7 +53,7 @@ public:
 
     const char* getTypeName() const override { return "PantallaPanelRes"; }
 
-    NodoDialogo<eng::Sprite> botonJugar;
+    eng::WeakNode<eng::Sprite> botonJugar;
     std::string panelResuelto;
     std::vector<eng::RefPtr<Casilla>> casillas;
     std::vector<eng::Vec2> posiciones;
@@ -66,6 +67,6 @@ private:
     void preguntarRevancha();
     void enviarRespuesta(const char* accion, bool revancha);
 
-    NodoDialogo<eng::Sprite> btAtras, btChat, botonCompartir;
+    eng::WeakNode<eng::Sprite> btAtras, btChat, botonCompartir;
     eng::RefPtr<eng::EventListenerTouchOneByOne> listenerPanel;
 };

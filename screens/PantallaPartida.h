@@ -4,6 +4,7 @@
 
 #include "core/DatosPartida.h"
 #include "eng/base/Ref.h"
+#include "eng/scene/WeakNode.h"
 #include "eng/storage/Value.h"
 #include "screens/base/Alertas.h"
 #include "screens/base/EsperaPuente.h"
@@ -63,7 +64,7 @@ public:
 
     bool puedePulsar = true;
     int reintentosPartida = 0;
-    NodoDialogo<eng::Sprite> barraInferior;
+    eng::WeakNode<eng::Sprite> barraInferior;
     int idContrincante = 0;
     std::string idPartida;
     std::string accion;
@@ -91,6 +92,6 @@ private:
     // Opened with a game id (the back key's simpler form).
     bool porId = false;
     eng::RefPtr<eng::EventListenerTouchOneByOne> listenerPartida;
-    NodoDialogo<eng::Sprite> btAtras, btChat, btAmigo, btRefrescar, botonCompartir, btSonido, btJugar,
+    eng::WeakNode<eng::Sprite> btAtras, btChat, btAmigo, btRefrescar, botonCompartir, btSonido, btJugar,
         btCampana, tutorial;
 };

@@ -135,7 +135,7 @@ void PantallaPartida::ponerJugadoresYRondas(DatosPartida* datos) {
     barraInferior = piezas::imagenDePlist(this, "barra_tablero.jpg", {240, 26}, 1);
     eng::Node* barra = barraInferior.get() ? static_cast<eng::Node*>(barraInferior.get()) : this;
     const struct {
-        NodoDialogo<eng::Sprite>* boton;
+        eng::WeakNode<eng::Sprite>* boton;
         const char* imagen;
         float x;
         const char* nombre;

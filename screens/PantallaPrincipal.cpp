@@ -68,7 +68,7 @@ const Pregunta* preguntaDe(const std::string& pendiente) {
     return nullptr;
 }
 
-bool contiene(const std::vector<eng::WeakRef<eng::Node>>& filas, const eng::Node* nodo) {
+bool contiene(const std::vector<eng::WeakNode<eng::Node>>& filas, const eng::Node* nodo) {
     return std::any_of(filas.begin(), filas.end(), [nodo](const auto& f) { return f.get() == nodo; });
 }
 

@@ -6,6 +6,7 @@
 #include "core/DatosPartida.h"
 #include "core/Partidas.h"
 #include "eng/base/Ref.h"
+#include "eng/scene/WeakNode.h"
 #include "eng/storage/Value.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/Alertas.h"
@@ -98,11 +99,11 @@ public:
     const char* getTypeName() const override { return "PantallaPrincipal"; }
 
     // --- state
-    eng::WeakRef<eng::ui::ListView> vistaLista;
+    eng::WeakNode<eng::ui::ListView> vistaLista;
     eng::RefPtr<eng::EventListenerTouchOneByOne> listenerPrincipal;
     // Row buttons of the pages built so far, one list per action. Weak: a
     // button that left with its page can never match a touched node.
-    std::vector<eng::WeakRef<eng::Node>> filasTerminar, filasEliminar, filasEliminarAleatoria, filasRechazar,
+    std::vector<eng::WeakNode<eng::Node>> filasTerminar, filasEliminar, filasEliminarAleatoria, filasRechazar,
         filasRevancha, filasChat;
     bool saliendo = false;
     std::string partidaSeleccionada;
@@ -116,7 +117,7 @@ public:
     int paginaActual = 0;
     std::vector<Pagina> inicioPaginas;
     eng::RefPtr<Partidas> listaPartidas;
-    eng::WeakRef<eng::Sprite> botonOpciones, botonRefrescar, flechaDerecha, flechaIzquierda,
+    eng::WeakNode<eng::Sprite> botonOpciones, botonRefrescar, flechaDerecha, flechaIzquierda,
         botonNuevaPartida, botonEliminarTodas;
 
 private:

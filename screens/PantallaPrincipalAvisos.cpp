@@ -199,7 +199,7 @@ void PantallaPrincipal::mostrarVentanaJuegoNuevo(int indice) {
     if (cancelar) cancelar->setName("btNoDescargarJuego");
 
     const std::string url = juego->urlAndroid;
-    eng::WeakRef<eng::Node> verde(aceptar);
+    eng::WeakNode<eng::Node> verde(aceptar);
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
         piezas::listener([this, verde, url](eng::Touch* t, eng::Event* e) {
             eng::Node* boton = piezas::tocado(t, e);

@@ -215,7 +215,7 @@ void PantallaPrincipal::mostrarPagina(Partidas* pagina) {
 void PantallaPrincipal::quitarFilasMuertas() {
     for (auto* filas : {&filasTerminar, &filasEliminar, &filasEliminarAleatoria, &filasRechazar,
                         &filasRevancha, &filasChat})
-        filas->erase(std::remove_if(filas->begin(), filas->end(), [](const auto& f) { return f.expired(); }),
+        filas->erase(std::remove_if(filas->begin(), filas->end(), [](const auto& f) { return !f.get(); }),
                      filas->end());
 }
 

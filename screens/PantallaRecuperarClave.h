@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eng/scene/WeakNode.h"
 #include "screens/PantallaFormulario.h"
 
 namespace eng {
@@ -18,8 +19,8 @@ public:
 
     const char* getTypeName() const override { return "PantallaRecuperarClave"; }
 
-    eng::ui::EditBox* campoUsuario = nullptr;
-    eng::ui::EditBox* campoMail = nullptr;
+    eng::WeakNode<eng::ui::EditBox> campoUsuario;
+    eng::WeakNode<eng::ui::EditBox> campoMail;
 
 protected:
     void pulsar(eng::Node* boton) override;
@@ -27,5 +28,5 @@ protected:
 private:
     void pedir();
 
-    NodoDialogo<eng::Sprite> btAceptar;
+    eng::WeakNode<eng::Sprite> btAceptar;
 };

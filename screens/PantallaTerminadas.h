@@ -5,6 +5,7 @@
 
 #include "core/DatosPartida.h"
 #include "eng/base/Ref.h"
+#include "eng/scene/WeakNode.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/Alertas.h"
 
@@ -51,15 +52,15 @@ public:
     const char* getTypeName() const override { return "PantallaTerminadas"; }
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> listenerTerminadas;
-    NodoDialogo<eng::ui::ListView> vistaLista;
-    std::vector<eng::RefPtr<eng::Sprite>> filasEliminar;
+    eng::WeakNode<eng::ui::ListView> vistaLista;
+    std::vector<eng::WeakNode<eng::Sprite>> filasEliminar;
     int peticionesLista = 0;
     bool saliendo = false;
     std::string partidaSeleccionada;
     std::string accion;
-    NodoDialogo<eng::Sprite> botonVolver;
-    NodoDialogo<eng::Sprite> botonPapelera;
-    std::vector<eng::RefPtr<eng::Sprite>> filasRevancha;
+    eng::WeakNode<eng::Sprite> botonVolver;
+    eng::WeakNode<eng::Sprite> botonPapelera;
+    std::vector<eng::WeakNode<eng::Sprite>> filasRevancha;
 
 private:
     void mostrarPantalla();

@@ -100,7 +100,7 @@ PantallaPrincipal& EscenaPrincipal::pantalla() const {
     return *p;
 }
 
-bool EscenaPrincipal::visible(const eng::WeakRef<eng::Sprite>& sprite) {
+bool EscenaPrincipal::visible(const eng::WeakNode<eng::Sprite>& sprite) {
     eng::Sprite* s = sprite.get();
     return s && s->isVisible();
 }

@@ -7,6 +7,7 @@
 #include "core/DatosPartida.h"
 #include "core/TablaPantallas.h"
 #include "eng/base/Ref.h"
+#include "eng/scene/WeakNode.h"
 #include "eng/testing/Harness.h"
 
 namespace eng {
@@ -57,7 +58,7 @@ struct EscenaPrincipal {
     // The running main screen; throws (failing the test) when there is none.
     PantallaPrincipal& pantalla() const;
     // Whether that sprite of the screen exists and is shown.
-    static bool visible(const eng::WeakRef<eng::Sprite>& sprite);
+    static bool visible(const eng::WeakNode<eng::Sprite>& sprite);
     eng::Size tamanoLista() const;
 
     // The oldest pending request of that action; 0 (and a failure) when none.
