@@ -17,6 +17,8 @@
 #include "eng/media/TextureCache.h"
 #include "eng/scene/Director.h"
 #include "screens/base/Alertas.h"
+#include "screens/base/Encaje.h"
+#include "screens/base/Piezas.h"
 
 namespace {
 
@@ -124,8 +126,11 @@ void TableroJugador::ponerMarcador(int misPuntos, const std::string& nombreRival
     ponerFoto(BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB),
               BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO), "fondo_avatar_fb_tab_mio.png",
               {40, 760}, {40, 763}, "avatarMio");
-    VistaTablero::etiqueta(&pantalla, nombreRival, 26, {240, 772}, {300, 50}, eng::TextHAlignment::Right)
-        ->setName("nombreRival");
+    eng::Label* rival =
+        VistaTablero::etiqueta(&pantalla, nombreRival, 26, {240, 772}, {300, 50}, eng::TextHAlignment::Right);
+    rival->setName("nombreRival");
+    // Right-aligned up to the rival's picture, clear of "You" on the left.
+    piezas::encajar(rival, piezas::ANCHO_NOMBRE_CABECERA);
     txtPuntosRival =
         VistaTablero::etiqueta(&pantalla, std::to_string(puntosRival), 30, {350, 740}, {150, 50});
     txtPuntosRival->setName("txtPuntosRival");

@@ -122,8 +122,10 @@ void PantallaPanelRes::ponerDatosPartida(DatosPartida* datos) {
     comun::ponerAvatar(this, BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB),
                        BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO), "letra_grande_esperar",
                        "fondo_avatar_fb_tab_mio.png", {40, 760}, {40, 763}, 0.8f, 1.f, 0.9f);
-    comun::etiqueta(this, datos->nombreContrincante, kFuente, 26, {240, 770}, {300, 50},
-                    eng::TextHAlignment::Right);
+    // Right-aligned up to the rival's picture, clear of "You" on the left.
+    piezas::encajar(comun::etiqueta(this, datos->nombreContrincante, kFuente, 26, {240, 770}, {300, 50},
+                                    eng::TextHAlignment::Right),
+                    piezas::ANCHO_NOMBRE_CABECERA);
     comun::etiqueta(this, "0", kFuente, 30, {350, 740}, {150, 50});
     comun::ponerAvatar(this, datos->fbContrincante, datos->nombreContrincante, "letra_grande_esperar",
                        "fondo_avatar_fb_tab_suyo.png", {440, 760}, {440, 763}, 0.8f, 1.f, 0.9f);

@@ -19,6 +19,7 @@
 #include "eng/scene/Director.h"
 #include "screens/ComunPartidas.h"
 #include "screens/PantallaPartida.h"
+#include "screens/base/Encaje.h"
 #include "screens/base/Piezas.h"
 
 namespace {
@@ -156,7 +157,8 @@ void PantallaPartida::ponerJugadoresYRondas(DatosPartida* datos) {
     comun::ponerAvatar(this, BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB),
                        BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO), "fondo_avatar_fb_partida",
                        "fondo_avatar_fb_partida_mio.png", {110, 650}, {110, 650}, 1.1f, 0.9f, 1.2f);
-    comun::etiqueta(this, datos->nombreContrincante, kFuente, 26, {370, 580});
+    // Under the rival's picture, inside the screen.
+    piezas::encajar(comun::etiqueta(this, datos->nombreContrincante, kFuente, 26, {370, 580}), 200);
     comun::ponerAvatar(this, datos->fbContrincante, datos->nombreContrincante, "letra_grande_esperar",
                        "fondo_avatar_fb_partida_suyo.png", {370, 650}, {370, 650}, 1.1f, 0.9f, 1.2f);
 

@@ -17,6 +17,7 @@
 #include "eng/ui/EditBox.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/Alertas.h"
+#include "screens/base/Encaje.h"
 #include "screens/base/Piezas.h"
 
 using piezas::idioma;
@@ -177,7 +178,9 @@ void AlertasAmigos::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::Http
         amigosListados.push_back(amigo);
         eng::ui::Button* fila = piezas::filaLista(lista);
         if (!fila) continue;
-        piezas::texto(fila, amigo->nombre, 28, {200, 20}, piezas::izquierdaNegro({300, 60}));
+        // Up to the statistics button (x 298) of a friend's row.
+        piezas::encajar(piezas::texto(fila, amigo->nombre, 28, {200, 20}, piezas::izquierdaNegro({300, 60})),
+                        enemigos ? 0.f : 244.f);
         if (i == total - 1) imagen(fila, "pie.png", {240, -6});
         auto boton = [&](const char* fichero, const char* nombre, float x,
                          std::vector<eng::RefPtr<eng::Node>>& v) {
@@ -274,7 +277,8 @@ void AlertasAmigos::mostrarUsuariosBuscadosAmigosEnemigos(eng::HttpClient*,
         eng::ui::Button* fila = piezas::filaLista(lista);
         if (!fila) continue;
         fila->setTag(encontrado->idUsuario);
-        piezas::texto(fila, encontrado->nombre, 28, {240, 20}, piezas::izquierdaNegro({300, 60}));
+        piezas::encajar(
+            piezas::texto(fila, encontrado->nombre, 28, {240, 20}, piezas::izquierdaNegro({300, 60})));
         if (i == total - 1) imagen(fila, "pie.png", {240, -5});
     }
 }

@@ -249,8 +249,10 @@ void AlertasEstadis::recibirRanking(eng::HttpClient*, const eng::HttpResponse* r
         eng::ui::Button* fila = piezas::filaLista(lista);
         if (!fila) continue;
         texto(fila, std::to_string(i + 1), 28, {55, 25}, piezas::izquierdaNegro({60, 60}));
-        texto(fila, " " + piezas::textoDeLista(*ranking, "listaNombres", i), 28, {220, 25},
-              piezas::izquierdaNegro({300, 60}));
+        // The name, from x 70, ends before the value (from x 300 for points, else 340).
+        piezas::encajar(texto(fila, " " + piezas::textoDeLista(*ranking, "listaNombres", i), 28, {220, 25},
+                              piezas::izquierdaNegro({300, 60})),
+                        tipo == 2 ? 224.f : 264.f);
         // A value missing from the reply shows blank rather than a made-up number.
         const std::string crudo = piezas::textoDeLista(*ranking, "listaNumPartidasGanadas", i);
         std::string valor;

@@ -142,7 +142,8 @@ void AlertasNuevaPartida::recibirListaAmigosNuevaPartida(eng::HttpClient*,
         for (int i = 0; i < total; ++i) {
             eng::RefPtr<Amigo> amigo = usuario->getListaAmigosEncontrados(i);
             amigosListados.push_back(amigo);
-            eng::ui::Button* fila = piezas::fila(lista, amigo->nombre, i == total - 1);
+            // The name ends before the chat button (x 358).
+            eng::ui::Button* fila = piezas::fila(lista, amigo->nombre, i == total - 1, -6.f, 264.f);
             eng::Sprite* chat = imagen(fila, "bt_chat_off.png", {380, 35});
             if (!chat) continue;
             chat->setName("btChat");

@@ -146,10 +146,11 @@ eng::ui::Button* filaLista(eng::ui::ListView* lista) {
     return boton;
 }
 
-eng::ui::Button* fila(eng::ui::ListView* lista, const std::string& nombre, bool ultima, float yPie) {
+eng::ui::Button* fila(eng::ui::ListView* lista, const std::string& nombre, bool ultima, float yPie,
+                      float anchoNombre) {
     eng::ui::Button* boton = filaLista(lista);
     if (!boton) return nullptr;
-    texto(boton, nombre, 28, {240, 20}, izquierdaNegro({300, 60}));
+    encajar(texto(boton, nombre, 28, {240, 20}, izquierdaNegro({300, 60})), anchoNombre);
     if (ultima) imagen(boton, "pie.png", {240, yPie});
     return boton;
 }

@@ -85,13 +85,18 @@ eng::ui::ListView* lista(eng::Node* panel, eng::Size tamano, eng::Vec2 posicion,
 eng::ui::Button* filaLista(eng::ui::ListView* lista);
 // A list row ("sec_listados.png", no press zoom) holding `nombre` in black
 // at (240, 20); the last row also holds "pie.png" at (240, yPie).
-eng::ui::Button* fila(eng::ui::ListView* lista, const std::string& nombre, bool ultima, float yPie = -6.f);
+// The name keeps to `anchoNombre` from x 90 (its box, 300, when 0), one or two lines.
+eng::ui::Button* fila(eng::ui::ListView* lista, const std::string& nombre, bool ultima, float yPie = -6.f,
+                      float anchoNombre = 0.f);
 // The time text of a game row (main and finished lists) in the room the row
 // leaves it: from x 300 to its buttons at x 418, on two lines at most, a
 // number never parted from its unit.
 eng::Label* fechaFila(eng::Node* fila, const std::string& fecha);
 // The room of a game row's name before its round ("R: 3", right-aligned at x 390).
 inline constexpr float ANCHO_NOMBRE_FILA = 220.f;
+// The room of the rival's name in a board's header, right-aligned at x 390
+// and clear of "You" (centred at x 120).
+inline constexpr float ANCHO_NOMBRE_CABECERA = 236.f;
 // The single row of a list with nothing to show: the text centred in the row.
 eng::ui::Button* filaAviso(eng::ui::ListView* lista, const std::string& texto);
 

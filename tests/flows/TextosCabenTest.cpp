@@ -32,8 +32,18 @@
 
 namespace {
 
-class Textos : public ::testing::TestWithParam<const char*> {
+// A language table and the name of the other player: a usual one, and the
+// longest a player can choose (13 characters) in the widest letter.
+struct Caso {
+    const char* lengua;
+    const char* rival;
+};
+constexpr const char* kNombreLargo = "WWWWWWWWWWWWW";
+
+class Textos : public ::testing::TestWithParam<Caso> {
 protected:
+    static const char* lengua() { return GetParam().lengua; }
+    static std::string rival() { return GetParam().rival; }
     // Lets the opening animations end, then checks what is on screen.
     void mirar(eng::testing::Harness& h, const std::string& estado) const {
         h.advance(0.5);
@@ -42,8 +52,9 @@ protected:
             eng::ScreenCapture propia;
             eng::ScreenCapture* captura = eng::Context::current().find<eng::ScreenCapture>();
             if (!captura) captura = &propia;
+            const std::string largo = rival() == kNombreLargo ? "_largo" : "";
             captura->writeScenePng(h.scene(),
-                                   std::string(carpeta) + "/" + GetParam() + "_" + estado + ".png");
+                                   std::string(carpeta) + "/" + lengua() + largo + "_" + estado + ".png");
         }
     }
 };
@@ -114,7 +125,7 @@ struct EscenaDialogos {
 // Every alert text of the tables, in the dialog that shows it (with the
 // picture and title that go with it where the game gives them).
 TEST_P(Textos, Avisos) {
-    EscenaDialogos e(GetParam());
+    EscenaDialogos e(lengua());
     const struct {
         const char* clave;
         const char* imagen;
@@ -176,7 +187,7 @@ TEST_P(Textos, Avisos) {
         e.cerrar();
     }
     // The questions built around the rival's name.
-    const std::string nombre = "Maximiliano";
+    const std::string nombre = rival();
     const std::string otraVez = Utilidades::obtenerCadenaIdioma("volver_jugar", nombre);
     const struct {
         std::string texto;
@@ -223,14 +234,18 @@ TEST_P(Textos, Avisos) {
     e.pantalla->avisos().mostrarAlertaActualizar(2);
     mirar(e.h, "actualizar");
     e.cerrar();
-    e.pantalla->avisos().mostrarAlertaLobby("Maximiliano", "");
+    // The notice after a share, which goes by itself.
+    e.pantalla->mostrarAlertaCompartirCorrecto(e.pantalla);
+    mirar(e.h, "compartido");
+    e.h.advance(2.0);
+    e.pantalla->avisos().mostrarAlertaLobby(rival().c_str(), "");
     mirar(e.h, "lobby");
 }
 
 // The menus, settings, lists, statistics, rankings, chat, new-game and
 // invitation dialogs, filled as their replies fill them.
 TEST_P(Textos, Dialogos) {
-    EscenaDialogos e(GetParam());
+    EscenaDialogos e(lengua());
     Alertas& p = *e.pantalla;
     p.menus().mostrarAlertaMenuPrincipal();
     mirar(e.h, "menu");
@@ -254,7 +269,8 @@ TEST_P(Textos, Dialogos) {
     p.mostrarAlertaAmigosEnemigos();
     mirar(e.h, "amigos_enemigos");
     e.cerrar();
-    const std::string amigos = R"("listaAmigosEncontrados":[{"idUsuario":"5","nombre":"Maximiliano"},)"
+    const std::string amigos = R"("listaAmigosEncontrados":[{"idUsuario":"5","nombre":")" + rival() +
+                               R"("},)"
                                R"({"idUsuario":"8","nombre":"luis"}])";
     p.mostrarAlertaAmigos();
     ASSERT_TRUE(e.responder("listar_amigos", correcto(amigos)));
@@ -274,10 +290,9 @@ TEST_P(Textos, Dialogos) {
     mirar(e.h, "buscar");
     dynamic_cast<eng::ui::EditBox*>(e.h.find("campoBuscar"))->setText("max");
     ASSERT_TRUE(e.h.tap("btBuscar"));
-    ASSERT_TRUE(e.responder(
-        "buscar_posibles_amigos",
-        correcto(
-            R"("listaUsuariosEncontrados":[{"idUsuario":"31","nombre":"Maximiliano"},{"idUsuario":"32","nombre":"mar"}])")));
+    ASSERT_TRUE(e.responder("buscar_posibles_amigos",
+                            correcto(R"("listaUsuariosEncontrados":[{"idUsuario":"31","nombre":")" + rival() +
+                                     R"("},{"idUsuario":"32","nombre":"mar"}])")));
     mirar(e.h, "buscar_encontrados");
     e.cerrar();
 
@@ -303,7 +318,9 @@ TEST_P(Textos, Dialogos) {
         p.ocultarAlerta(nullptr, 17);
         const auto& r = rankings[tipo - 1];
         ASSERT_TRUE(e.responder(r.accion, correcto(R"("posicionUsuario":12345,"totalUsu":123456,)"
-                                                   R"("listaNombres":["Maximiliano","bea"],)"
+                                                   R"("listaNombres":[")" +
+                                                   rival() +
+                                                   R"(","bea"],)"
                                                    R"("listaNumPartidasGanadas":[")" +
                                                    std::string(r.primero) + R"(","57"])")));
         mirar(e.h, "ranking_" + std::to_string(tipo));
@@ -351,7 +368,7 @@ TEST_P(Textos, Dialogos) {
 
 // The chat with bubbles of every size, the player's and the other's.
 TEST_P(Textos, Chat) {
-    EscenaDialogos e(GetParam());
+    EscenaDialogos e(lengua());
     e.pantalla->mostrarChat(12);
     const auto comentario = [](int id, int usuario, const std::string& texto) {
         return R"({"idChat":")" + std::to_string(id) + R"(","idUsuario":")" + std::to_string(usuario) +
@@ -380,7 +397,7 @@ TEST_P(Textos, Chat) {
 
 // The account screens, as a new player meets them.
 TEST_P(Textos, Cuenta) {
-    Juego j(GetParam(), 0);
+    Juego j(lengua(), 0);
     for (Pantalla p :
          {Pantalla::Entrada, Pantalla::Login, Pantalla::NuevoUsuario, Pantalla::RecuperarClave}) {
         j.abrir(p);
@@ -391,7 +408,7 @@ TEST_P(Textos, Cuenta) {
 // The main screen with a row of every kind, on a long and a short time, and
 // the sibling-game strip.
 TEST_P(Textos, Principal) {
-    Juego j(GetParam());
+    Juego j(lengua());
     j.abrir(Pantalla::Principal);
     ListaJson l;
     const auto fila = [](const std::string& id, const std::string& nombre, int dias, int horas, int minutos) {
@@ -403,15 +420,14 @@ TEST_P(Textos, Principal) {
         f.suyos = {800, 0, 15000};
         return f;
     };
-    l.mias = {fila("1", "Maximiliano", 0, 23, 59), fila("2", "Ana", 0, 0, 0)};
+    l.mias = {fila("1", rival(), 0, 23, 59), fila("2", "Ana", 0, 0, 0)};
     l.mias[1].chat = 1;
-    l.pendientes = {fila("3", "Maximiliano", 2, 23, 0), fila("4", "Maximiliano", 0, 0, 7),
-                    fila("5", "Maximiliano", 0, 3, 12)};
+    l.pendientes = {fila("3", rival(), 2, 23, 0), fila("4", rival(), 0, 0, 7), fila("5", rival(), 0, 3, 12)};
     l.pendientes[0].tipoPendiente = 0;
     l.pendientes[1].tipoPendiente = 1;
     l.pendientes[2].tipoPendiente = 2;
-    l.otros = {fila("6", "Maximiliano", 12, 23, 59)};
-    l.terminadas = {fila("7", "Maximiliano", 5, 0, 30), fila("8", "Bea", 0, 3, 12)};
+    l.otros = {fila("6", rival(), 12, 23, 59)};
+    l.terminadas = {fila("7", rival(), 5, 0, 30), fila("8", "Bea", 0, 3, 12)};
     l.terminadas[0].estado = 2;
     l.terminadas[0].ganador = 8;
     l.terminadas[1].estado = 2;
@@ -433,8 +449,8 @@ TEST_P(Textos, Partida) {
     } estados[] = {{"jugando_mi_turno", 1, -1, 1}, {"jugando_su_turno", 1, -1, 0}, {"ganada", 2, 7, 0},
                    {"perdida", 2, 8, 0},           {"cancelada", 4, 0, 0},         {"caducada", 3, 0, 0}};
     for (const auto& e : estados) {
-        Juego j(GetParam());
-        auto d = partida("Maximiliano");
+        Juego j(lengua());
+        auto d = partida(rival());
         d->estado = e.codigo;
         d->ganador = e.ganador;
         d->tuturno = e.tuturno;
@@ -442,15 +458,15 @@ TEST_P(Textos, Partida) {
         mirar(j.h, std::string("partida_") + e.estado);
     }
     {
-        Juego j(GetParam());
-        auto d = partida("Maximiliano");
+        Juego j(lengua());
+        auto d = partida(rival());
         j.abrir(DestinoPantalla{Pantalla::Partida, {}, d.get()});
         ASSERT_TRUE(j.h.tap("btJugar"));
         mirar(j.h, "tutorial");
     }
     for (int ganador : {7, 8}) {
-        Juego j(GetParam());
-        auto d = partida("Maximiliano");
+        Juego j(lengua());
+        auto d = partida(rival());
         d->ronda = 2;
         d->ganador = ganador;
         d->mostrarPanelRes = 1;
@@ -458,7 +474,7 @@ TEST_P(Textos, Partida) {
         mirar(j.h, ganador == 7 ? "panel_ganado" : "panel_perdido");
     }
     {
-        Juego j(GetParam());
+        Juego j(lengua());
         j.abrir(Pantalla::Terminadas);
         std::string lista;
         int id = 0;
@@ -467,7 +483,7 @@ TEST_P(Textos, Partida) {
             f.id = std::to_string(++id);
             f.estado = ganador == 0 ? 4 : 2;
             f.ganador = ganador;
-            f.nombre = "Maximiliano";
+            f.nombre = rival();
             f.dias = 2, f.horas = 23, f.minutos = 59;
             f.mios = {1250, 2400, 5000};
             f.suyos = {800, 0, 15000};
@@ -483,9 +499,9 @@ TEST_P(Textos, Partida) {
 // vowels, solving, the jokers and the send button after the third try.
 TEST_P(Textos, Tablero) {
     const auto abrir = [](TableroPrueba& p, int comodines = 2) {
-        p.h.device().setLanguageCode(GetParam());
+        p.h.device().setLanguageCode(lengua());
         auto d = TableroPrueba::partida(2, "0#el#3#gato#8#con#12#botas", "ae");
-        d->nombreContrincante = "Maximiliano";
+        d->nombreContrincante = rival();
         d->categoria2 = "Títulos de cine";
         d->puntosPartida1 = {1250, 24500, 0};
         d->puntosPartida2 = {800, 15000, 0};
@@ -513,12 +529,13 @@ TEST_P(Textos, Tablero) {
         mirar(p.h, "tablero_comodin");
     }
     {
-        // Without jokers: their icons stay up while solving and stand over the check
-        // box's label, a clash of the board's own layout that its owner settles.
-        TableroPrueba p;
-        ASSERT_TRUE(abrir(p, 0));
-        ASSERT_TRUE(p.h.tap("btResolver"));
-        mirar(p.h, "tablero_resolver");
+        // Solving, with and without jokers (their icons step aside while a solution is typed).
+        for (int comodines : {2, 0}) {
+            TableroPrueba p;
+            ASSERT_TRUE(abrir(p, comodines));
+            ASSERT_TRUE(p.h.tap("btResolver"));
+            mirar(p.h, comodines ? "tablero_resolver" : "tablero_resolver_sin_comodines");
+        }
     }
 }
 
@@ -526,7 +543,7 @@ TEST_P(Textos, Tablero) {
 TEST_P(Textos, Escenas) {
     {
         eng::testing::Harness h;
-        h.device().setLanguageCode(GetParam());
+        h.device().setLanguageCode(lengua());
         prueba::ponerCarpetas(h);
         h.runScene(Gavorna::scene());
         h.frame();
@@ -534,7 +551,7 @@ TEST_P(Textos, Escenas) {
     }
     {
         eng::testing::Harness h;
-        h.device().setLanguageCode(GetParam());
+        h.device().setLanguageCode(lengua());
         prueba::ponerCarpetas(h);
         h.runScene(PruebaPaneles::createScene(PruebaPaneles::MUESTRA));
         h.frame();
@@ -546,19 +563,24 @@ TEST_P(Textos, Escenas) {
 TEST_P(Textos, PartidasEnVivo) {
     for (Pantalla lobby : {Pantalla::PartidaLive, Pantalla::PartidaAuto}) {
         EscenaLobby e;
-        e.h.device().setLanguageCode(GetParam());
+        e.h.device().setLanguageCode(lengua());
         auto r = EscenaLobby::registro(1, {1250}, {800}, "Maximiliano");
         e.abrir(lobby, r.get());
         mirar(e.h, nombrePantalla(lobby));
     }
     for (Pantalla tablero : {Pantalla::TableroLive, Pantalla::TableroAuto}) {
         TableroLivePrueba t;
-        t.h.device().setLanguageCode(GetParam());
+        t.h.device().setLanguageCode(lengua());
         auto r = TableroLivePrueba::registro(1);
         ASSERT_TRUE(t.abrir(tablero, r.get()));
         mirar(t.h, nombrePantalla(tablero));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Idiomas, Textos, ::testing::Values("es", "en"),
-                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Idiomas, Textos,
+                         ::testing::Values(Caso{"es", "Maximiliano"}, Caso{"en", "Maximiliano"},
+                                           Caso{"es", kNombreLargo}, Caso{"en", kNombreLargo}),
+                         [](const ::testing::TestParamInfo<Caso>& i) {
+                             return std::string(i.param.lengua) +
+                                    (std::string(i.param.rival) == kNombreLargo ? "_nombre_largo" : "");
+                         });

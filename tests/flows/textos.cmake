@@ -8,4 +8,5 @@ zv_test(zorvel_textos_tests
         tests/flows/TableroPrueba.cpp
         tests/flows/TextosCaben.cpp
         tests/flows/TextosCabenTest.cpp
+        tests/flows/TextosCapturasTest.cpp
     DEPS zorvel_game eng_testing)

@@ -301,7 +301,7 @@ def stats(w, h, a, fonts):
         glyphs.draw(glyph, c, 225 - 17, v - 17, 34, col(colour))
         if i in (1, 2):
             # A dark seat for the white share, which the light card would wash out.
-            c.rect(395 - 40, v - 20, 395 + 40, v + 20, col('navy'), r=14, outline=col('sky'), width=2)
+            c.rect(395 - 36, v - 20, 395 + 36, v + 20, col('navy'), r=14, outline=col('sky'), width=2)
     return c.result()
 
 
