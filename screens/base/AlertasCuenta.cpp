@@ -123,7 +123,8 @@ void AlertasCuenta::mostrarAlertaMenuPrincipalAjustesUsuario() {
         etiqueta(panel, "clave", {100, 540}, {150, 50}, 28, kAnteCaja);
         campoNombreUsuario =
             caja(panel, "campoNombreUsuario", idioma("usuario"), {300, 665}, {300, 50}, 13, 0, nombre);
-        campoCorreo = caja(panel, "campoCorreo", "nombre@ejemplo.com", {300, 605}, {300, 50}, 50, 2,
+        // A sample address short enough for the box, read alike in both languages.
+        campoCorreo = caja(panel, "campoCorreo", "ana@mail.com", {300, 605}, {300, 50}, 50, 2,
                            BDLocal::getStringForKey(BDLocal::BD_LOCAL_MAIL_USUARIO));
         campoClave = caja(panel, "campoClave", idioma("clave"), {300, 545}, {300, 50}, 50, 1);
         btCambiarUsuario = botonAceptar(panel, "btCambiarUsuario", {340, 465}, 45);

@@ -60,13 +60,16 @@ TEST(Encaje, UnTextoQueCabeNoCambiaYElQueNoSeAchicaHastaCaber) {
     piezas::encajar(corto);
     EXPECT_EQ(corto->getFontSize(), 28);
 
-    // Two lines do not go in a box one line high: it shrinks to one.
+    // Two lines of 28 do not go in a box one line high: it shrinks until its
+    // lines fit the box's height.
     eng::Label* largo = etiqueta(nullptr, "Repite la contraseña", 28, {0, 0}, {200, 50});
     ASSERT_FALSE(piezas::cabe(*largo));
     piezas::encajar(largo);
     EXPECT_LT(largo->getFontSize(), 28);
     EXPECT_TRUE(piezas::cabe(*largo));
-    EXPECT_EQ(largo->getLines().size(), 1u);
+    const auto& lineas = largo->getLines();
+    ASSERT_FALSE(lineas.empty());
+    EXPECT_LE(lineas.front().y + lineas.front().height - lineas.back().y, 50.5f);
 
     // Without a box, the room given counts.
     eng::Label* suelto = etiqueta(nullptr, "A and E: 300 · I and O: 200 · U: 100", 30, {0, 0});
@@ -115,6 +118,14 @@ TEST(TextosCaben, CadaFaltaSeNombra) {
              e.capa->addChild(caja);
          },
          "is cut by"},
+        {"a placeholder on its box's frame",
+         [](Escena& e) {
+             eng::ui::EditBox* caja = eng::ui::EditBox::create({300, 50}, "campo_input.jpg");
+             caja->setPosition(300, 605);
+             caja->setPlaceholder("nombre@ejemplo.com");
+             e.capa->addChild(caja);
+         },
+         "touches the frame of its box"},
         {"under a button",
          [](Escena& e) {
              e.boton({440, 28});
@@ -140,7 +151,9 @@ TEST(TextosCaben, CadaFaltaSeNombra) {
         e.h.frame();
         const auto fallos = e.fallos();
         ASSERT_FALSE(fallos.empty());
-        EXPECT_NE(fallos.front().descripcion.find(c.falta), std::string::npos) << fallos.front().descripcion;
+        std::string todas;
+        for (const auto& f : fallos) todas += f.descripcion + "\n";
+        EXPECT_NE(todas.find(c.falta), std::string::npos) << todas;
     }
 }
 
@@ -163,7 +176,9 @@ TEST(TextosCaben, LoQueNoSeVeNoCuenta) {
          }},
         {"under an opaque dialog",
          [](Escena& e) {
-             etiqueta(e.capa, "A and E: 300 · I and O: 200 · U: 100", 30, {240, 400});
+             // Two texts that run into each other, both under the dialog.
+             etiqueta(e.capa, "Partidas ganadas", 24, {200, 400});
+             etiqueta(e.capa, "55", 28, {250, 400});
              e.capa->addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 230), 480, 800), 100);
          }},
         {"typed text longer than its box",

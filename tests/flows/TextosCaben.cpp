@@ -27,6 +27,8 @@ constexpr float kHolgura = 1.f;
 // Line boxes hold the font's whole ascent and descent: two texts whose boxes
 // meet by less than this do not touch in ink.
 constexpr float kEntreLineas = 4.f;
+// The frame of an input box's picture, inside its content box.
+constexpr float kMarcoCaja = 4.f;
 // A picture or colour layer this opaque hides what it covers.
 constexpr int kOpaco = 200;
 const eng::Rect kPantalla(0, 0, 480, 800);
@@ -223,6 +225,15 @@ void revisarEtiqueta(const eng::Label& l, const Escena& escena, std::vector<Fall
     const std::optional<eng::Rect> propia = tinta(l);
     if (!propia) return;
     eng::Rect mundo = enMundo(&l, *propia);
+    if (caja) {
+        // A placeholder keeps clear of its box's frame on both sides.
+        const eng::Rect dentroDelMarco = cajaEnMundo(caja);
+        const eng::Rect interior(dentroDelMarco.getMinX() + kMarcoCaja, dentroDelMarco.getMinY(),
+                                 dentroDelMarco.size.width - 2 * kMarcoCaja, dentroDelMarco.size.height);
+        if (!dentroDeLado(mundo, interior))
+            fallos.push_back({&l, quien(l) + ": placeholder " + rect(mundo) +
+                                      " touches the frame of its box " + rect(dentroDelMarco)});
+    }
     if (!seTocan(mundo, kPantalla)) return; // parked off the screen
 
     const auto fallo = [&](const std::string& que) { fallos.push_back({&l, quien(l) + ": " + que}); };

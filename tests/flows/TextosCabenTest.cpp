@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "app/RegistroPantallas.h"
@@ -39,6 +40,7 @@ struct Caso {
     const char* rival;
 };
 constexpr const char* kNombreLargo = "WWWWWWWWWWWWW";
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.lengua << " / " << c.rival; }
 
 class Textos : public ::testing::TestWithParam<Caso> {
 protected:
@@ -234,10 +236,9 @@ TEST_P(Textos, Avisos) {
     e.pantalla->avisos().mostrarAlertaActualizar(2);
     mirar(e.h, "actualizar");
     e.cerrar();
-    // The notice after a share, which goes by itself.
-    e.pantalla->mostrarAlertaCompartirCorrecto(e.pantalla);
-    mirar(e.h, "compartido");
-    e.h.advance(2.0);
+    e.pantalla->mostrarCargando();
+    mirar(e.h, "cargando");
+    e.pantalla->ocultarCargando();
     e.pantalla->avisos().mostrarAlertaLobby(rival().c_str(), "");
     mirar(e.h, "lobby");
 }

@@ -2,6 +2,7 @@
 zv_test(zorvel_textos_tests
     SOURCES
         tests/flows/DialogosJuegoPrueba.cpp
+        tests/flows/EncajeTest.cpp
         tests/flows/LiveLobbyPrueba.cpp
         tests/flows/PrincipalPrueba.cpp
         tests/flows/PruebaComun.cpp
