@@ -124,7 +124,7 @@ void PantallaTablero::mandarDatosTrampas() {
     }
     auto pendiente = eng::RefPtr<JugadaPendiente>::adopt(new JugadaPendiente(datosPartida->idPartida));
     if (!pendiente->existe) return;
-    if (panelAlerta.get()) cerrarAlerta(1, 0.2f, false);
+    if (panelAlerta.get()) cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
     letrasTirada = pendiente->letras;
     tiradas = pendiente->tiradas;
     for (int t : tiradas) eng::log("añade a tiradas %d", t);

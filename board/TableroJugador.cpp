@@ -203,7 +203,7 @@ void TableroJugador::teclaAtras() {
     if (pantalla.hayCargando || !dejamosPulsarPartida) return;
     // The bomb animation raises the flag without a dialog: nothing to close.
     if (!pantalla.panelAlerta.get()) return;
-    pantalla.cerrarAlerta(1, 0.2f, false);
+    pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
 }
 
 bool TableroJugador::tocarBoton(eng::Touch* touch, eng::Event* event, const char* prefijo) {

@@ -130,7 +130,7 @@ public:
     // --- jokers
     void ponerComodines();
     void comprobarComodines();
-    // The joker the confirmation named is used (its close code 6).
+    // The joker the confirmation named is used (its close code, Confirmar).
     void usarComodin();
     void mostramosAnimComodin(eng::Node* node);
     void mostramosComodin(eng::Node* node);

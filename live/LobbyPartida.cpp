@@ -350,7 +350,7 @@ template <class Base> void LobbyPartida<Base>::teclaAtras() {
     if (this->hayPopup || this->hayCargando) {
         eng::log("CANCEL");
         if (this->hayCargando || !puedePulsar) return;
-        this->cerrarAlerta(1, 0.2f, false);
+        this->cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
         return;
     }
     if (!puedePulsar) {

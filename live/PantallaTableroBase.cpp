@@ -403,9 +403,9 @@ void PantallaTableroBase::alertaQueSeCierra(const std::string& mensaje, const ch
     }
     mostrarAlerta(mensaje.c_str(), imagen, titulo);
     if (eng::Node* panel = panelAlerta.get()) {
-        panel->runAction(
-            eng::Sequence::create(eng::DelayTime::create(espera),
-                                  eng::CallFunc::create(this, [this] { cerrarAlerta(1, 0.2f, false); })));
+        panel->runAction(eng::Sequence::create(
+            eng::DelayTime::create(espera),
+            eng::CallFunc::create(this, [this] { cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false); })));
     }
 }
 

@@ -48,7 +48,7 @@ protected:
     // One touch listener with a copy on every button (the back icon included).
     void ponerToques(const std::vector<eng::Node*>& botones);
     // Back key: nothing shown leads to `destino`; while loading nothing; an
-    // open dialog closes with code 1.
+    // open dialog closes with CodigoCierre::Cancelar.
     void ponerTeclaAtras(Pantalla destino);
     void mostrarCampos(bool visibles);
     // A log-in or account reply naming no account (`lectura`): a refused or

@@ -266,7 +266,7 @@ void PantallaPartida::teclaAtras() {
     eng::log("CANCEL");
     if (!hayCargando && puedePulsar && panelAlerta.get()) {
         PublicidadAdmob::ponerVisibleBanner();
-        cerrarAlerta(1, 0.2f, false);
+        cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
     }
 }
 

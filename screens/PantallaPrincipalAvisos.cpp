@@ -207,7 +207,7 @@ void PantallaPrincipal::mostrarVentanaJuegoNuevo(int indice) {
             // A second tap while the pop-up closes does nothing more.
             if (cerrandose(boton)) return true;
             if (boton == verde.get()) dispositivo().openURL(url);
-            cerrarAlerta(1);
+            cerrarAlerta(CodigoCierre::Cancelar);
             return true;
         }));
     ponerListener(aceptar, listener.get());

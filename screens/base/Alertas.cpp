@@ -98,7 +98,7 @@ bool Alertas::cerrandose(const eng::Node* nodo) {
     return false;
 }
 
-void Alertas::cerrarAlerta(int codigo, float espera, bool conSonido) {
+void Alertas::cerrarAlerta(CodigoCierre codigo, float espera, bool conSonido) {
     eng::Layer* panel = panelAlerta.get();
     // Nothing on this screen to close, or the close already started: a
     // second tap during the wait must not act a second time. A screen still
@@ -126,7 +126,7 @@ std::vector<NodoDialogoBase*> Alertas::nodosDeDialogo() {
     return nodos;
 }
 
-void Alertas::ocultarAlerta(eng::Node* nodo, int codigo) {
+void Alertas::ocultarAlerta(eng::Node* nodo, CodigoCierre codigo) {
     // The dialog being closed is the current one, unless `nodo` belongs to an
     // older dialog whose close is under way: a dialog opened while that one
     // was waiting must survive its close.
@@ -162,64 +162,64 @@ void Alertas::ocultarAlerta(eng::Node* nodo, int codigo) {
     }
 
     switch (codigo) {
-    case 1:
+    case CodigoCierre::Cancelar:
         onCancel();
         break;
-    case 2:
+    case CodigoCierre::Ajustes:
         mostrarAlertaMenuPrincipalAjustes();
         break;
-    case 3:
+    case CodigoCierre::AjustesUsuario:
         mostrarAlertaMenuPrincipalAjustesUsuario();
         break;
-    case 4:
+    case CodigoCierre::AjustesJuego:
         mostrarAlertaMenuPrincipalAjustesJuego();
         break;
-    case 5:
+    case CodigoCierre::Estadisticas:
         m_estadis.enviarEstadis(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
         break;
-    case 6:
+    case CodigoCierre::Confirmar:
         onConfirmar();
         break;
-    case 7:
+    case CodigoCierre::Salir:
         onSalir();
         break;
-    case 8:
+    case CodigoCierre::Amigos:
         mostrarAlertaAmigos();
         break;
-    case 9:
+    case CodigoCierre::Enemigos:
         mostrarAlertaEnemigos();
         break;
-    case 10:
+    case CodigoCierre::BuscarAmigosEnemigos:
         mostrarAlertaBuscarUsuariosAmigosEnemigos();
         break;
-    case 11:
+    case CodigoCierre::AmigosEnemigos:
         mostrarAlertaAmigosEnemigos();
         break;
-    case 15:
+    case CodigoCierre::Chat:
         mostrarChat(idUsuarioElegido);
         break;
-    case 16:
+    case CodigoCierre::Rankings:
         mostrarPantallaRankings();
         break;
-    case 17:
+    case CodigoCierre::Ranking:
         m_estadis.enviarRanking();
         break;
-    case 18:
+    case CodigoCierre::AmigosNuevaPartida:
         mostrarAlertaAmigosNuevaPartida();
         break;
-    case 19:
+    case CodigoCierre::AmigosFBNuevaPartida:
         mostrarAlertaAmigosFBNuevaPartida();
         break;
-    case 20:
+    case CodigoCierre::BuscarUsuariosNuevaPartida:
         mostrarAlertaBuscarUsuariosNuevaPartida();
         break;
-    case 21:
+    case CodigoCierre::AmigosVelandosNuevaPartida:
         mostrarAlertaAmigosVelandosNuevaPartida();
         break;
-    case 22:
+    case CodigoCierre::AceptarComodin:
         onAceptarComodin();
         break;
-    case 23:
+    case CodigoCierre::EstadisticasElegido:
         m_estadis.enviarEstadis(idUsuarioElegido);
         break;
     default:
@@ -265,7 +265,7 @@ bool Alertas::tocarBoton(eng::Touch* touch, eng::Event* event) {
     if (cerrandose(nodo)) return false;
 
     if (nodo == btVolver)
-        cerrarAlerta(1);
+        cerrarAlerta(CodigoCierre::Cancelar);
     else if (!m_avisos.tocarBoton(nodo) && !m_chat.tocarBoton(nodo))
         m_nuevaPartida.tocarBoton(nodo);
     // Never claims the touch: the screen's own listeners see it and ignore it
@@ -282,7 +282,7 @@ bool Alertas::tocarMenu(eng::Touch* touch, eng::Event* event) {
 
     if (nodo == btVolver) {
         eng::log("es cancelar");
-        cerrarAlerta(1);
+        cerrarAlerta(CodigoCierre::Cancelar);
     } else if (!m_menus.tocarMenu(nodo) && !m_cuenta.tocarMenu(nodo)) {
         m_estadis.tocarMenu(nodo);
     }
@@ -313,6 +313,6 @@ bool Alertas::reglaAtras(bool conBanner, bool puedeSalir) {
     // A flag raised by something that is no dialog (an animation) has no panel to close.
     if (!panelAlerta.get()) return false;
     if (conBanner) PublicidadAdmob::ponerVisibleBanner();
-    cerrarAlerta(1, 0.2f, false);
+    cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
     return false;
 }

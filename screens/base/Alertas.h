@@ -25,6 +25,7 @@
 #include "screens/base/AlertasFB.h"
 #include "screens/base/AlertasMenu.h"
 #include "screens/base/AlertasNuevaPartida.h"
+#include "screens/base/CodigoCierre.h"
 #include "screens/base/NodoDialogo.h"
 #include "screens/base/PantallaBase.h"
 
@@ -60,12 +61,12 @@ public:
     ~Alertas() override;
 
     // --- the screen's callbacks
-    virtual void onCancel() = 0;        // close code 1
+    virtual void onCancel() = 0;        // CodigoCierre::Cancelar
     virtual void onCancelPartidaTR() {} // the lobby's cancel button
-    virtual void onConfirmar() = 0;     // close code 6
-    virtual void onSalir() = 0;         // close code 7
+    virtual void onConfirmar() = 0;     // CodigoCierre::Confirmar
+    virtual void onSalir() = 0;         // CodigoCierre::Salir
     virtual void onNuevaPartida(Partidas*) {}
-    virtual void onAceptarComodin() = 0; // close code 22
+    virtual void onAceptarComodin() = 0; // CodigoCierre::AceptarComodin
     virtual void onEscogidoCatPanel(const char* categoria, const char* panel) = 0;
 
     // --- the frame
@@ -78,7 +79,7 @@ public:
     void listenerTocarMenuPrincipal();
     // Closes the dialog that `nodo` belongs to (the current one when `nodo`
     // is null or belongs to none) and acts on the close code.
-    void ocultarAlerta(eng::Node* nodo, int codigo);
+    void ocultarAlerta(eng::Node* nodo, CodigoCierre codigo);
 
     // New dim layer of the visible size with the given alpha, and its panel;
     // both become the current dialog. Added to the screen by ponerFondoAlerta.
@@ -88,15 +89,15 @@ public:
     void ponerListener(eng::Node* nodo, eng::EventListenerTouchOneByOne* listener);
     // Button sound, then the close of the current dialog after `espera`
     // seconds with `codigo`. A dialog that is already closing ignores it.
-    void cerrarAlerta(int codigo, float espera = 0.2f, bool conSonido = true);
+    void cerrarAlerta(CodigoCierre codigo, float espera = 0.2f, bool conSonido = true);
     // Whether the current dialog has started to close.
     bool alertaCerrandose() const;
     // Whether the dialog or overlay holding `nodo` has started to close.
     static bool cerrandose(const eng::Node* nodo);
 
     // The back key's common rule. True when nothing is shown and the screen
-    // should take its leave action; otherwise a shown dialog closes with code
-    // 1 (after showing the banner again when `conBanner`).
+    // should take its leave action; otherwise a shown dialog closes with
+    // Cancelar (after showing the banner again when `conBanner`).
     bool reglaAtras(bool conBanner, bool puedeSalir = true);
 
     // The resend rule of reply methods. While the screen's resend counter
@@ -131,22 +132,22 @@ public:
         m_avisos.mostrarAlertaConfirmacion(mensaje, imagen, otro);
     }
 
-    // --- the dialogs the close codes lead to: each opens its family's,
+    // --- the dialogs the close codes (CodigoCierre) lead to: each opens its family's,
     // unless the screen has it otherwise.
-    virtual void mostrarAlertaMenuPrincipalAjustes();         // 2
-    virtual void mostrarAlertaMenuPrincipalAjustesUsuario();  // 3
-    virtual void mostrarAlertaMenuPrincipalAjustesJuego();    // 4
-    virtual void mostrarAlertaAmigos();                       // 8
-    virtual void mostrarAlertaEnemigos();                     // 9
-    virtual void mostrarAlertaBuscarUsuariosAmigosEnemigos(); // 10
-    virtual void mostrarAlertaAmigosEnemigos();               // 11
-    virtual void mostrarChat(int idAmigo);                    // 15
-    virtual void mostrarPantallaRankings();                   // 16
-    virtual void mostrarAlertaAmigosNuevaPartida();           // 18
-    virtual void mostrarAlertaAmigosFBNuevaPartida();         // 19
-    virtual void mostrarAlertaBuscarUsuariosNuevaPartida();   // 20
-    virtual void mostrarAlertaAmigosVelandosNuevaPartida();   // 21
-    // The statistics asked for by codes 5 and 23 are answered here.
+    virtual void mostrarAlertaMenuPrincipalAjustes();         // Ajustes
+    virtual void mostrarAlertaMenuPrincipalAjustesUsuario();  // AjustesUsuario
+    virtual void mostrarAlertaMenuPrincipalAjustesJuego();    // AjustesJuego
+    virtual void mostrarAlertaAmigos();                       // Amigos
+    virtual void mostrarAlertaEnemigos();                     // Enemigos
+    virtual void mostrarAlertaBuscarUsuariosAmigosEnemigos(); // BuscarAmigosEnemigos
+    virtual void mostrarAlertaAmigosEnemigos();               // AmigosEnemigos
+    virtual void mostrarChat(int idAmigo);                    // Chat
+    virtual void mostrarPantallaRankings();                   // Rankings
+    virtual void mostrarAlertaAmigosNuevaPartida();           // AmigosNuevaPartida
+    virtual void mostrarAlertaAmigosFBNuevaPartida();         // AmigosFBNuevaPartida
+    virtual void mostrarAlertaBuscarUsuariosNuevaPartida();   // BuscarUsuariosNuevaPartida
+    virtual void mostrarAlertaAmigosVelandosNuevaPartida();   // AmigosVelandosNuevaPartida
+    // The statistics asked for by Estadisticas and EstadisticasElegido are answered here.
     virtual void mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client,
                                                    const eng::HttpResponse* response);
 
@@ -157,10 +158,10 @@ public:
 
     NodoDialogo<eng::LayerColor> fondoAlerta;
     NodoDialogo<eng::Layer> panelAlerta;
-    // The back button of the dialog shown (close code 1).
+    // The back button of the dialog shown (CodigoCierre::Cancelar).
     NodoDialogo<eng::Sprite> btVolver;
     eng::Size tamanoVisible;
-    // The user a list row chose: codes 15 and 23 act on them.
+    // The user a list row chose, whom Chat and EstadisticasElegido act on.
     int idUsuarioElegido = 0;
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> listenerBotones;

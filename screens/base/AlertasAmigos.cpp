@@ -72,11 +72,11 @@ void AlertasAmigos::mostrarAlertaAmigosEnemigos() {
             eng::Node* nodo = piezas::tocado(t, e);
             if (!nodo) return false;
             if (nodo == pantalla.btVolver)
-                pantalla.cerrarAlerta(1);
+                pantalla.cerrarAlerta(CodigoCierre::Cancelar);
             else if (nodo == filaAmigos.get())
-                pantalla.cerrarAlerta(8);
+                pantalla.cerrarAlerta(CodigoCierre::Amigos);
             else if (nodo == filaEnemigos.get())
-                pantalla.cerrarAlerta(9);
+                pantalla.cerrarAlerta(CodigoCierre::Enemigos);
             return true;
         }));
     pantalla.ponerListener(pantalla.btVolver, listener.get());
@@ -132,32 +132,32 @@ void AlertasAmigos::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::Http
         piezas::listenerDialogo(pantalla, [this](eng::Node* nodo) {
             if (nodo == pantalla.btVolver) {
                 Utilidades::animacionBoton(nodo);
-                pantalla.cerrarAlerta(1);
+                pantalla.cerrarAlerta(CodigoCierre::Cancelar);
             } else if (nodo == filaAniadirAmigoEnemigo) {
-                pantalla.cerrarAlerta(10);
+                pantalla.cerrarAlerta(CodigoCierre::BuscarAmigosEnemigos);
             } else if (contiene(botonesEliminar, nodo)) {
                 Utilidades::animacionBoton(nodo);
                 Sonidos::sonarPulsarBoton();
                 eng::log("borrar el amigo enemigo %d", nodo->getTag());
                 if (modoLista == 1) {
                     mandarSinRespuesta(Constantes::ACCION_ELIMINAR_ENEMIGO, "idJugador2", nodo->getTag());
-                    pantalla.cerrarAlerta(9, 0.2f, false);
+                    pantalla.cerrarAlerta(CodigoCierre::Enemigos, 0.2f, false);
                 } else {
                     mandarSinRespuesta(Constantes::ACCION_ELIMINAR_AMIGO, "idJugador2", nodo->getTag());
-                    pantalla.cerrarAlerta(8, 0.2f, false);
+                    pantalla.cerrarAlerta(CodigoCierre::Amigos, 0.2f, false);
                 }
             } else if (contiene(botonesChat, nodo)) {
                 Utilidades::animacionBoton(nodo);
                 Sonidos::sonarPulsarBoton();
                 eng::log("chat del amigo %d", nodo->getTag());
                 pantalla.idUsuarioElegido = nodo->getTag();
-                pantalla.cerrarAlerta(15, 0.2f, false);
+                pantalla.cerrarAlerta(CodigoCierre::Chat, 0.2f, false);
             } else if (contiene(botonesEstadis, nodo)) {
                 Utilidades::animacionBoton(nodo);
                 Sonidos::sonarPulsarBoton();
                 eng::log("estadis del amigo %d", nodo->getTag());
                 pantalla.idUsuarioElegido = nodo->getTag();
-                pantalla.cerrarAlerta(23, 0.2f, false);
+                pantalla.cerrarAlerta(CodigoCierre::EstadisticasElegido, 0.2f, false);
             }
             return true;
         }));
@@ -223,7 +223,9 @@ void AlertasAmigos::mostrarAlertaBuscarUsuariosAmigosEnemigos() {
         piezas::listenerDialogo(pantalla, [this](eng::Node* nodo) {
             if (nodo == btVolverBuscarAmigos) {
                 Utilidades::animacionBoton(nodo);
-                pantalla.cerrarAlerta(modoLista == 2 ? 18 : (modoLista == 1 ? 9 : 8));
+                pantalla.cerrarAlerta(modoLista == 2   ? CodigoCierre::AmigosNuevaPartida
+                                      : modoLista == 1 ? CodigoCierre::Enemigos
+                                                       : CodigoCierre::Amigos);
             } else if (nodo == btBuscar) {
                 std::string nombre = campoBuscar.get() ? campoBuscar->getText() : std::string();
                 Utilidades::trim(nombre);
@@ -293,13 +295,13 @@ void AlertasAmigos::selectedAmigoEnemigo(eng::ui::ListView* sender, eng::ui::Lis
     eng::log("id amigo enemigo %d", id);
     if (modoLista == 1) {
         mandarSinRespuesta(Constantes::ACCION_NUEVO_ENEMIGO, "idNuevoEnemigo", id);
-        pantalla.cerrarAlerta(9);
+        pantalla.cerrarAlerta(CodigoCierre::Enemigos);
     } else if (modoLista == 2) {
         mandarSinRespuesta(Constantes::ACCION_NUEVO_AMIGO, "idNuevoAmigo", id);
-        pantalla.cerrarAlerta(18, 0.8f, false);
+        pantalla.cerrarAlerta(CodigoCierre::AmigosNuevaPartida, 0.8f, false);
     } else {
         mandarSinRespuesta(Constantes::ACCION_NUEVO_AMIGO, "idNuevoAmigo", id);
-        pantalla.cerrarAlerta(8);
+        pantalla.cerrarAlerta(CodigoCierre::Amigos);
     }
 }
 

@@ -126,7 +126,8 @@ bool AlertasAvisos::tocarComodin(eng::Touch* touch, eng::Event* event) {
     if (pantalla.hayCargando || pantalla.chat().hayPopupMeMolesta) return false;
     eng::Node* nodo = tocado(touch, event);
     if (!nodo) return false;
-    if (!Alertas::cerrandose(nodo) && nodo == btAceptarComodin) pantalla.cerrarAlerta(22);
+    if (!Alertas::cerrandose(nodo) && nodo == btAceptarComodin)
+        pantalla.cerrarAlerta(CodigoCierre::AceptarComodin);
     return true;
 }
 
@@ -164,18 +165,18 @@ void AlertasAvisos::mostrarAlertaPuntuar() {
                 Utilidades::trackGoogleAnalytics("PUNTUAR APP SI");
                 pantalla.hayPopup = false;
                 BDLocal::setIntForKey("PUNTUAR_APP", -1);
-                pantalla.cerrarAlerta(1, 0.2f, false);
+                pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
                 abrirEnlace(Constantes::URL_MARKET_ANDROID);
             } else if (nodo == rojo.get()) {
                 Utilidades::trackGoogleAnalytics("PUNTUAR APP NO");
                 pantalla.hayPopup = false;
                 BDLocal::setIntForKey("PUNTUAR_APP", -1);
-                pantalla.cerrarAlerta(1, 0.2f, false);
+                pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
             } else if (nodo == azul.get()) {
                 Utilidades::trackGoogleAnalytics("PUNTUAR APP MAS TARDE");
                 pantalla.hayPopup = false;
                 BDLocal::setIntForKey("PUNTUAR_APP", 30);
-                pantalla.cerrarAlerta(1, 0.2f, false);
+                pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
             }
             return true;
         }));
@@ -216,12 +217,12 @@ void AlertasAvisos::mostrarAlertaActualizar(int version) {
                 Utilidades::trackGoogleAnalytics("ACTUALIZAR APP SI");
                 pantalla.hayPopup = false;
                 BDLocal::setIntForKey("PUNTUAR_APP", -1);
-                pantalla.cerrarAlerta(1, 0.2f, false);
+                pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
                 abrirEnlace(Constantes::URL_MARKET_ANDROID);
             } else if (nodo == rojo.get()) {
                 Utilidades::trackGoogleAnalytics("ACTUALIZAR APP NO");
                 pantalla.hayPopup = false;
-                pantalla.cerrarAlerta(1, 0.2f, false);
+                pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
             }
             return true;
         }));
@@ -363,7 +364,7 @@ void AlertasAvisos::mostrarAlertaLobby(std::string nombre, std::string idFB) {
 
 bool AlertasAvisos::tocarBoton(eng::Node* nodo) {
     if (nodo != btConfirmar) return false;
-    pantalla.cerrarAlerta(6);
+    pantalla.cerrarAlerta(CodigoCierre::Confirmar);
     return true;
 }
 

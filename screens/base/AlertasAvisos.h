@@ -23,12 +23,12 @@ class AlertasAvisos : public FamiliaDialogos {
 public:
     explicit AlertasAvisos(Alertas& pantalla_) : FamiliaDialogos(pantalla_) {}
 
-    // An alert with one accept button (close code 1); the title key defaults
+    // An alert with one accept button (CodigoCierre::Cancelar); the title key defaults
     // to "atencion", and "ERROR_CONEXION" brings its own picture.
     void mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo);
-    // A question: accept (code 6) or cancel (code 1).
+    // A question: accept (Confirmar) or cancel (Cancelar).
     void mostrarAlertaConfirmacion(const char* mensaje, const char* imagen, const char* otro);
-    // The joker won: accept (code 22).
+    // The joker won: accept (AceptarComodin).
     void mostrarAlertaComodin(const char* mensaje, const char* imagen);
     void mostrarAlertaPuntuar();
     // Offered once per version above the one stored.

@@ -44,7 +44,7 @@ void AlertasCategoria::selectedCatPanel(eng::ui::ListView* lista, eng::ui::ListV
     pedir(partidas->serialize(), &AlertasCategoria::repuestaEscogerCategoriaPanel);
 
     // Closed with a code that calls nothing: the choice goes on when the reply comes.
-    pantalla.cerrarAlerta(0, 0.f);
+    pantalla.cerrarAlerta(CodigoCierre::Ninguno, 0.f);
     pantalla.mostrarCargando();
 }
 

@@ -281,7 +281,7 @@ void AlertasChat::mostrarAlertaMeMolesta() {
 bool AlertasChat::tocarBoton(eng::Node* nodo) {
     if (nodo == btVolverChat && chatAbierto) {
         salirChat();
-        pantalla.cerrarAlerta(1);
+        pantalla.cerrarAlerta(CodigoCierre::Cancelar);
         PublicidadAdmob::ponerVisibleBanner();
     } else if (nodo == btMeMolesta && nodo->isVisible()) {
         Sonidos::sonarPulsarBoton();

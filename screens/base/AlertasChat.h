@@ -27,7 +27,7 @@ class AlertasChat : public FamiliaDialogos, public eng::ui::EditBoxDelegate {
 public:
     explicit AlertasChat(Alertas& pantalla_) : FamiliaDialogos(pantalla_) {}
 
-    // The conversation with `idAmigo` (close code 15 opens it through the frame).
+    // The conversation with `idAmigo` (CodigoCierre::Chat opens it through the frame).
     void mostrarChat(int idAmigo);
     // One poll of the open conversation.
     void pedirChat(float dt);

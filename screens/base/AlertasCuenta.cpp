@@ -208,7 +208,8 @@ void AlertasCuenta::repuestaCambioInvitadoPorUsuarioServidor(eng::HttpClient*,
     // Stored as the server now has it.
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, nombreEnviado);
     BDLocal::setFalseForKey(BDLocal::BD_LOCAL_SOY_INVITADO);
-    if (panelCuenta.get() && panelCuenta.get() == pantalla.panelAlerta.get()) pantalla.cerrarAlerta(1);
+    if (panelCuenta.get() && panelCuenta.get() == pantalla.panelAlerta.get())
+        pantalla.cerrarAlerta(CodigoCierre::Cancelar);
 }
 
 void AlertasCuenta::repuestaUsuarioServidor(eng::HttpClient*, const eng::HttpResponse* response) {

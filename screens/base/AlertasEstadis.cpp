@@ -208,7 +208,7 @@ void AlertasEstadis::recibirRanking(eng::HttpClient*, const eng::HttpResponse* r
         if (Alertas::cerrandose(nodo)) return true;
         if (nodo == pantalla.btVolver) {
             if (pantalla.hayCargando) return true;
-            pantalla.cerrarAlerta(16);
+            pantalla.cerrarAlerta(CodigoCierre::Rankings);
         } else if (nodo == btCompartir) {
             compartir({240, 40}, 1.f);
         }
@@ -280,7 +280,7 @@ bool AlertasEstadis::tocarMenu(eng::Node* nodo) {
         tipoRanking = 4;
     else
         return false;
-    pantalla.cerrarAlerta(17);
+    pantalla.cerrarAlerta(CodigoCierre::Ranking);
     return true;
 }
 

@@ -19,12 +19,12 @@ class AlertasEstadis : public FamiliaDialogos {
 public:
     explicit AlertasEstadis(Alertas& pantalla_) : FamiliaDialogos(pantalla_) {}
 
-    // Asks for the statistics of `idUsuario` (close codes 5 and 23); the
+    // Asks for the statistics of `idUsuario` (CodigoCierre::Estadisticas and EstadisticasElegido); the
     // reply goes to the screen's mostrarAlertaMenuPrincipalEstadis.
     void enviarEstadis(int idUsuario);
     void mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client, const eng::HttpResponse* response);
     void mostrarPantallaRankings();
-    // Asks for the ranking of `tipoRanking` (close code 17).
+    // Asks for the ranking of `tipoRanking` (CodigoCierre::Ranking).
     void enviarRanking();
     void recibirRanking(eng::HttpClient* client, const eng::HttpResponse* response);
 

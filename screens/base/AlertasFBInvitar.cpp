@@ -110,7 +110,7 @@ void AlertasFB::peticionMandada(eng::Ref*, const eng::Value&) {
     eng::Sprite* invitar = btInvitar.get();
     eng::Layer* panel = pantalla.panelAlerta.get();
     if (!invitar || !panel || !panel->isAncestorOf(invitar)) return;
-    pantalla.cerrarAlerta(1, 0.2f, false);
+    pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
 }
 
 void AlertasFB::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) { nodos.push_back(&listaUsuarios); }

@@ -230,15 +230,15 @@ void AlertasMenu::cerrarSesion() {
 
 bool AlertasMenu::tocarMenu(eng::Node* nodo) {
     if (nodo == btAjustes) {
-        pantalla.cerrarAlerta(2);
+        pantalla.cerrarAlerta(CodigoCierre::Ajustes);
     } else if (nodo == btAmigosEnemigos) {
-        pantalla.cerrarAlerta(11);
+        pantalla.cerrarAlerta(CodigoCierre::AmigosEnemigos);
     } else if (nodo == btEstadisticas) {
-        pantalla.cerrarAlerta(5);
+        pantalla.cerrarAlerta(CodigoCierre::Estadisticas);
     } else if (nodo == btTerminadas) {
         irTerminadas();
     } else if (nodo == btRanking) {
-        pantalla.cerrarAlerta(16);
+        pantalla.cerrarAlerta(CodigoCierre::Rankings);
     } else if (nodo == btFacebook) {
         Sonidos::sonarPulsarBoton();
         abrirEnlace(Constantes::URL_FACEBOOK);
@@ -246,14 +246,14 @@ bool AlertasMenu::tocarMenu(eng::Node* nodo) {
         Sonidos::sonarPulsarBoton();
         abrirEnlace(Constantes::URL_TWITTER);
     } else if (nodo == btUsuario) {
-        pantalla.cerrarAlerta(3);
+        pantalla.cerrarAlerta(CodigoCierre::AjustesUsuario);
     } else if (nodo == btJuego) {
-        pantalla.cerrarAlerta(4);
+        pantalla.cerrarAlerta(CodigoCierre::AjustesJuego);
     } else if (nodo == checkSonido || nodo == checkOcultarChat || nodo == checkRecibirNotis) {
         pulsarCheckAjuste(nodo);
     } else if (nodo == btCerrarSesion) {
         cerrarSesion();
-        pantalla.cerrarAlerta(7);
+        pantalla.cerrarAlerta(CodigoCierre::Salir);
     } else if (nodo == checkNotisSonido || nodo == checkVibracion || nodo == checkLuminoso ||
                nodo == checkAgrupar || nodo == checkCampana || nodo == btTono) {
         if (BDLocal::getBoolForKey(BDLocal::BD_LOCAL_RECIBIR_NOTIS)) pulsarOpcionNotificacion(nodo);

@@ -115,7 +115,7 @@ void AlertasNuevaPartida::recibirListaAmigosNuevaPartida(eng::HttpClient*,
             if (nodo == filaAniadirAmigo) {
                 Sonidos::sonarPulsarBoton();
                 pantalla.amigos().modoLista = 2;
-                pantalla.cerrarAlerta(10, 0.2f, false);
+                pantalla.cerrarAlerta(CodigoCierre::BuscarAmigosEnemigos, 0.2f, false);
                 return true;
             }
             for (const auto& chat : botonesChat) {
@@ -125,7 +125,7 @@ void AlertasNuevaPartida::recibirListaAmigosNuevaPartida(eng::HttpClient*,
                 Sonidos::sonarPulsarBoton();
                 eng::log("chat del amigo %d", nodo->getTag());
                 pantalla.idUsuarioElegido = nodo->getTag();
-                pantalla.cerrarAlerta(15, 0.2f, false);
+                pantalla.cerrarAlerta(CodigoCierre::Chat, 0.2f, false);
                 return true;
             }
             return false;
@@ -165,7 +165,7 @@ void AlertasNuevaPartida::selectedAmigoNuevaPartida(eng::ui::ListView* sender,
     pantalla.hayPopup = false;
     pantalla.mostrarCargando();
     eng::log("select child end index = %ld", indice);
-    pantalla.cerrarAlerta(1);
+    pantalla.cerrarAlerta(CodigoCierre::Cancelar);
 
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
     usuario->setIdUsuario(idUsuarioGuardado());
@@ -293,7 +293,7 @@ void AlertasNuevaPartida::selectedAmigoVelandosNuevaPartida(eng::ui::ListView* s
     if (indice < 0 || indice >= static_cast<long>(amigosListados.size())) return;
     pantalla.hayPopup = false;
     eng::log("select child end index = %ld", indice);
-    pantalla.cerrarAlerta(1, 0.f);
+    pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.f);
 
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
     usuario->setIdUsuario(idUsuarioGuardado());
@@ -311,7 +311,7 @@ void AlertasNuevaPartida::recibirAvisoAmigoQuenbrix(eng::HttpClient*, const eng:
 
 void AlertasNuevaPartida::partidaAleatoria() {
     if (pantalla.alertaCerrandose()) return;
-    pantalla.cerrarAlerta(1);
+    pantalla.cerrarAlerta(CodigoCierre::Cancelar);
     // The request goes out now: a refusal that comes back before the menu has
     // gone must still be able to show its alert.
     pantalla.hayPopup = false;
@@ -362,13 +362,13 @@ bool AlertasNuevaPartida::tocarBoton(eng::Node* nodo) {
     if (nodo == btBuscar)
         buscarUsuariosNuevaPartida();
     else if (nodo == btAmigos)
-        pantalla.cerrarAlerta(18);
+        pantalla.cerrarAlerta(CodigoCierre::AmigosNuevaPartida);
     else if (nodo == btAmigosFB)
-        pantalla.cerrarAlerta(19);
+        pantalla.cerrarAlerta(CodigoCierre::AmigosFBNuevaPartida);
     else if (nodo == btAmigosVelandos)
-        pantalla.cerrarAlerta(21);
+        pantalla.cerrarAlerta(CodigoCierre::AmigosVelandosNuevaPartida);
     else if (nodo == btBuscarOponente)
-        pantalla.cerrarAlerta(20);
+        pantalla.cerrarAlerta(CodigoCierre::BuscarUsuariosNuevaPartida);
     else if (nodo == btAleatorio)
         partidaAleatoria();
     else if (nodo == checkTiempoReal || nodo == checkTurnos)

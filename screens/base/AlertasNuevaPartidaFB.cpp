@@ -103,7 +103,7 @@ void AlertasNuevaPartida::selectedAmigoFBNuevaPartida(eng::ui::ListView* sender,
         return;
     }
     pantalla.hayPopup = false;
-    pantalla.cerrarAlerta(1, 0.2f, false);
+    pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
     pantalla.mostrarCargando();
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
     usuario->setIdUsuario(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));

@@ -200,7 +200,7 @@ TEST(BaseMarco, CadaCodigoDeCierreHaceLoSuyo) {
         e.pantalla->idUsuarioElegido = 42;
         e.pantalla->mostrarAlerta("mensaje", "", "");
         e.h.frame();
-        e.pantalla->ocultarAlerta(e.pantalla->panelAlerta, caso.codigo);
+        e.pantalla->ocultarAlerta(e.pantalla->panelAlerta, static_cast<CodigoCierre>(caso.codigo));
         EXPECT_FALSE(e.pantalla->hayPopup);
         EXPECT_FALSE(e.hayDialogo());
         EXPECT_EQ(e.pantalla->btVolver.get(), nullptr);
@@ -227,7 +227,7 @@ TEST(BaseMarco, LosCodigosDeEstadisticasYRankingPidenAlServidor) {
         e.pantalla->estadis().tipoRanking = caso.tipoRanking;
         e.pantalla->mostrarAlerta("mensaje", "", "");
         e.h.frame();
-        e.pantalla->ocultarAlerta(e.pantalla->panelAlerta, caso.codigo);
+        e.pantalla->ocultarAlerta(e.pantalla->panelAlerta, static_cast<CodigoCierre>(caso.codigo));
         e.h.frame();
         EXPECT_TRUE(e.pantalla->hayCargando);
         ASSERT_EQ(e.h.http().count(), 1u);
@@ -242,7 +242,7 @@ TEST(BaseMarco, LaRespuestaDeEstadisticasLlegaALaPantalla) {
     EscenaBase e;
     e.pantalla->mostrarAlerta("mensaje", "", "");
     e.h.frame();
-    e.pantalla->ocultarAlerta(e.pantalla->panelAlerta, 5);
+    e.pantalla->ocultarAlerta(e.pantalla->panelAlerta, CodigoCierre::Estadisticas);
     e.h.frame();
     ASSERT_EQ(e.h.http().pendingCount(), 1u);
     e.h.http().answer(e.h.http().requests().front().id, 200, R"({"correcto":"true"})");
@@ -411,7 +411,7 @@ TEST(BaseMarco, UnaRespuestaTrasIrseLaPantallaNoHaceNada) {
     EscenaBase e;
     e.pantalla->mirarNotificacion(e.h.scene());
     e.pantalla->mostrarAlerta("mensaje", "", "");
-    e.pantalla->ocultarAlerta(e.pantalla->panelAlerta, 5);
+    e.pantalla->ocultarAlerta(e.pantalla->panelAlerta, CodigoCierre::Estadisticas);
     e.h.director().replaceScene(eng::Scene::create());
     e.h.advanceFrames(2);
     ASSERT_EQ(e.h.http().pendingCount(), 1u);

@@ -31,7 +31,7 @@ TEST(DialogosEstadis, LosPorcentajesSeTruncanYSinPartidasSonCero) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.respuesta);
         EscenaJuego e;
-        e.pantalla->ocultarAlerta(nullptr, 5);
+        e.pantalla->ocultarAlerta(nullptr, CodigoCierre::Estadisticas);
         EXPECT_TRUE(e.pantalla->hayCargando);
         ASSERT_TRUE(
             e.responder(R"({"idUsuario":7,"accion":"obtener_estadis_totales")", correcto(caso.respuesta)));
@@ -48,13 +48,13 @@ TEST(DialogosEstadis, LosPorcentajesSeTruncanYSinPartidasSonCero) {
 TEST(DialogosEstadis, UnaRespuestaFallidaAvisaYOtraConDialogoSeDescarta) {
     {
         EscenaJuego e;
-        e.pantalla->ocultarAlerta(nullptr, 23);
+        e.pantalla->ocultarAlerta(nullptr, CodigoCierre::EstadisticasElegido);
         ASSERT_TRUE(e.responder("obtener_estadis_totales", R"({"correcto":"false","mensaje":"x"})"));
         EXPECT_NE(e.h.findByText(e.texto("error_obtener_estadis_totales")), nullptr);
     }
     {
         EscenaJuego e;
-        e.pantalla->ocultarAlerta(nullptr, 5);
+        e.pantalla->ocultarAlerta(nullptr, CodigoCierre::Estadisticas);
         e.pantalla->mostrarAlerta("primero", "", "");
         ASSERT_TRUE(e.responder("obtener_estadis_totales", correcto()));
         EXPECT_FALSE(e.pantalla->hayCargando);
@@ -66,7 +66,7 @@ TEST(DialogosEstadis, UnaRespuestaFallidaAvisaYOtraConDialogoSeDescarta) {
 TEST(DialogosEstadis, CompartirConCuentaCapturaConLaCabeceraDelJuego) {
     EscenaJuego e;
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, "fb900");
-    e.pantalla->ocultarAlerta(nullptr, 5);
+    e.pantalla->ocultarAlerta(nullptr, CodigoCierre::Estadisticas);
     ASSERT_TRUE(e.responder("obtener_estadis_totales", correcto()));
     ASSERT_TRUE(e.h.tap("btCompartir"));
     EXPECT_EQ(e.h.javaSide().count("quitarPublicidad"), 1u);
@@ -115,7 +115,7 @@ TEST(DialogosEstadis, ElRankingMuestraPosicionTotalYValoresConPuntosDeMiles) {
         SCOPED_TRACE(caso.tipo);
         EscenaJuego e;
         e.pantalla->estadis().tipoRanking = caso.tipo;
-        e.pantalla->ocultarAlerta(nullptr, 17);
+        e.pantalla->ocultarAlerta(nullptr, CodigoCierre::Ranking);
         ASSERT_TRUE(
             e.responder("obtener_estadis_top",
                         correcto(R"("posicionUsuario":0,"totalUsu":1234,"listaNombres":["bea","carla"],)"
@@ -134,7 +134,7 @@ TEST(DialogosEstadis, ElRankingMuestraPosicionTotalYValoresConPuntosDeMiles) {
 TEST(DialogosEstadis, UnaFilaDelRankingNoCreceAlPulsarla) {
     EscenaJuego e;
     e.pantalla->estadis().tipoRanking = 1;
-    e.pantalla->ocultarAlerta(nullptr, 17);
+    e.pantalla->ocultarAlerta(nullptr, CodigoCierre::Ranking);
     ASSERT_TRUE(e.responder("obtener_estadis_top_ganadas", correcto(R"("listaNombres":["bea"])")));
     auto* lista = dynamic_cast<eng::ui::ListView*>(e.nodo("listaRanking"));
     ASSERT_NE(lista, nullptr);
@@ -151,7 +151,7 @@ TEST(DialogosEstadis, UnaFilaDelRankingNoCreceAlPulsarla) {
 TEST(DialogosEstadis, UnRankingRechazadoMuestraElMensaje) {
     EscenaJuego e;
     e.pantalla->estadis().tipoRanking = 3;
-    e.pantalla->ocultarAlerta(nullptr, 17);
+    e.pantalla->ocultarAlerta(nullptr, CodigoCierre::Ranking);
     ASSERT_TRUE(e.fallar("obtener_estadis_top_paneles"));
     EXPECT_NE(e.h.findByText(e.texto("ERROR_CONEXION")), nullptr);
     EXPECT_FALSE(e.pantalla->hayCargando);
@@ -160,7 +160,7 @@ TEST(DialogosEstadis, UnRankingRechazadoMuestraElMensaje) {
 TEST(DialogosEstadis, CompartirUnRankingSinCuentaSoloEntra) {
     EscenaJuego e;
     e.pantalla->estadis().tipoRanking = 1;
-    e.pantalla->ocultarAlerta(nullptr, 17);
+    e.pantalla->ocultarAlerta(nullptr, CodigoCierre::Ranking);
     ASSERT_TRUE(e.responder("obtener_estadis_top_ganadas", correcto()));
     ASSERT_TRUE(e.h.tap("btCompartir"));
     e.h.advance(0.3);

@@ -27,7 +27,7 @@ eng::Value datosLogin(const std::string& idFB) {
 
 // The statistics dialog of the player, as the main menu opens it.
 void abrirEstadisticas(EscenaJuego& e) {
-    e.pantalla->ocultarAlerta(nullptr, 5);
+    e.pantalla->ocultarAlerta(nullptr, CodigoCierre::Estadisticas);
     ASSERT_TRUE(e.responder("obtener_estadis_totales", correcto(R"("partidasGanadas":1)")));
     ASSERT_NE(e.nodo("btCompartir"), nullptr);
 }

@@ -41,7 +41,7 @@ void EscenaJuego::puente(const std::string& selector, eng::Value valor) {
     h.frame();
 }
 
-void EscenaJuego::cerrarCon(int codigo) {
+void EscenaJuego::cerrarCon(CodigoCierre codigo) {
     pantalla->cerrarAlerta(codigo);
     h.advance(0.3);
 }

@@ -42,7 +42,7 @@ struct EscenaJuego {
     void puente(const std::string& selector);
     void puente(const std::string& selector, eng::Value valor);
     // Closes the current dialog with a code, as its buttons do.
-    void cerrarCon(int codigo);
+    void cerrarCon(CodigoCierre codigo);
 };
 
 // {"correcto":"true"} plus the given members (a JSON text without braces).

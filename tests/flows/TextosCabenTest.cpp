@@ -117,7 +117,7 @@ struct EscenaDialogos {
         return prueba::responderA(h, "\"accion\":\"" + std::string(accion) + "\"", cuerpo);
     }
     void cerrar() {
-        pantalla->cerrarAlerta(1, 0.2f, false);
+        pantalla->cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
         h.advance(0.3);
     }
 };
@@ -297,7 +297,7 @@ TEST_P(Textos, Dialogos) {
     mirar(e.h, "buscar_encontrados");
     e.cerrar();
 
-    p.ocultarAlerta(nullptr, 5);
+    p.ocultarAlerta(nullptr, CodigoCierre::Estadisticas);
     ASSERT_TRUE(e.responder(
         "obtener_estadis_totales",
         correcto(R"("partidasGanadas":1234,"partidasPerdidas":987,"paneles":4321,"puntos":1234567)")));
@@ -316,7 +316,7 @@ TEST_P(Textos, Dialogos) {
                     {"obtener_estadis_top_porcentaje", "100"}};
     for (int tipo = 1; tipo <= 4; ++tipo) {
         p.estadis().tipoRanking = tipo;
-        p.ocultarAlerta(nullptr, 17);
+        p.ocultarAlerta(nullptr, CodigoCierre::Ranking);
         const auto& r = rankings[tipo - 1];
         ASSERT_TRUE(e.responder(r.accion, correcto(R"("posicionUsuario":12345,"totalUsu":123456,)"
                                                    R"("listaNombres":[")" +

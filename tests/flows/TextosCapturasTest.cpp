@@ -95,7 +95,7 @@ TEST_P(Capturas, Estadisticas) {
     prueba::iniciarSesion(7);
     auto* pantalla = eng::createAutoreleased<PantallaCapturas>();
     prueba::correr(h, pantalla);
-    pantalla->ocultarAlerta(nullptr, 5);
+    pantalla->ocultarAlerta(nullptr, CodigoCierre::Estadisticas);
     ASSERT_TRUE(prueba::responderA(
         h, "\"accion\":\"obtener_estadis_totales\"",
         correcto(R"("partidasGanadas":1234,"partidasPerdidas":987,"paneles":4321,"puntos":1234567)")));
