@@ -16,8 +16,10 @@ class Despachador;
 // over plain HTTP.
 class Servidor {
 public:
+    // Each kept-alive connection holds one of the `hilos` threads while it
+    // lasts, so there are as many as players at once.
     Servidor(Despachador& despachador, const std::string& certificado, const std::string& clave,
-             int hilos = 8);
+             int hilos = 64);
     ~Servidor();
     Servidor(const Servidor&) = delete;
     Servidor& operator=(const Servidor&) = delete;

@@ -1,7 +1,7 @@
 // zorvel_server: the game server over HTTPS.
 //   zorvel_server --cert server.crt --key server.key [--db zorvel.db] [--host 127.0.0.1] [--port 8443]
 //                 [--panels server/paneles] [--lang es] [--random-wait 15] [--pbkdf2-iterations N]
-//                 [--seed N] [--port-file FILE] [--threads 8] [--quiet]
+//                 [--seed N] [--port-file FILE] [--threads 64] [--quiet]
 #include <pthread.h>
 
 #include <csignal>
@@ -26,7 +26,7 @@ int uso() {
 int main(int argc, char** argv) {
     servidor::Configuracion config;
     std::string cert, key, host = "127.0.0.1", archivoPuerto;
-    int puerto = 8443, hilos = 8;
+    int puerto = 8443, hilos = 64;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto valor = [&]() -> std::string {
@@ -62,7 +62,10 @@ int main(int argc, char** argv) {
             hilos = std::atoi(valor().c_str());
         else if (a == "--quiet")
             config.registrarPeticiones = false;
-        else
+        else if (a == "--help") {
+            uso();
+            return 0;
+        } else
             return uso();
     }
     if (cert.empty() || key.empty() || config.vueltasClave < 1000 ||
