@@ -390,7 +390,10 @@ TEST_P(Textos, Chat) {
         for (int usuario : {7, 12}) lista += (lista.empty() ? "" : ",") + comentario(++id, usuario, t);
     ASSERT_TRUE(e.responder("mostrar_chat_nuevo", correcto(R"("listaComentarios":[)" + lista + "]")));
     mirar(e.h, "chat");
-    for (int i = 0; i < 4; ++i) e.h.drag({240, 600}, {240, 200});
+    // The list opens on the last comments of the reply; a finger pushing it up
+    // brings the first, short ones into view at its foot.
+    e.h.drag({240, 200}, {240, 600});
+    e.h.drag({240, 200}, {240, 500});
     mirar(e.h, "chat_abajo");
     e.pantalla->chat().mostrarAlertaMeMolesta();
     mirar(e.h, "chat_molesta");
