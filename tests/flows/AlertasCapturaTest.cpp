@@ -3,40 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/Utilidades.h"
-#include "eng/base/Context.h"
 #include "eng/device/RecordingDevice.h"
 #include "eng/media/Texture.h"
-#include "eng/render/ScreenCapture.h"
 #include "tests/flows/BasePantallaPrueba.h"
+#include "tests/flows/CapturaPrueba.h"
 
 namespace {
 
-std::string rutaCaptura(const EscenaBase& e, const std::string& nombre) {
-    const char* carpeta = std::getenv("ZV_CAPTURAS");
-    return (carpeta && *carpeta ? std::string(carpeta) + "/" : e.h.writablePath()) + nombre;
-}
-
-// The running scene drawn into the PNG `nombre`, read back.
-eng::RefPtr<eng::Texture> capturar(EscenaBase& e, const std::string& nombre) {
-    const std::string ruta = rutaCaptura(e, nombre);
-    if (!eng::Context::current().get<eng::ScreenCapture>().writeScenePng(e.h.scene(), ruta)) return {};
-    return eng::RefPtr<eng::Texture>(eng::Texture::createFromFile(ruta));
-}
-
-// The pixel at a point of the design space (origin bottom left).
-eng::Color4B en(const eng::Texture& foto, eng::Vec2 punto) {
-    return foto.getPixel(static_cast<int>(punto.x), foto.getHeight() - 1 - static_cast<int>(punto.y));
-}
-
-std::string describir(eng::Color4B c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
+using prueba::describir;
+using prueba::pixelEn;
 
 // What a point of a dialog must show.
 enum class Tono { Verde, Rojo, Azul, Amarillo, Claro, Oscuro };
@@ -65,10 +45,7 @@ const char* nombreTono(Tono tono) {
     return nombres[static_cast<int>(tono)];
 }
 
-struct Punto {
-    eng::Vec2 donde;
-    Tono tono;
-};
+using Punto = prueba::PuntoDe<Tono>;
 
 // Points of the screen that no dialog draws on: only the dim layer covers them.
 constexpr eng::Vec2 kFondo[] = {{12, 12}, {468, 12}, {12, 400}, {468, 400}, {12, 788}, {468, 788}};
@@ -76,7 +53,7 @@ constexpr eng::Vec2 kFondo[] = {{12, 12}, {468, 12}, {12, 400}, {468, 400}, {12,
 void comprobarOscurecido(const eng::Texture& sin, const eng::Texture& con, int alfa) {
     int claros = 0;
     for (eng::Vec2 p : kFondo) {
-        const eng::Color4B antes = en(sin, p), ahora = en(con, p);
+        const eng::Color4B antes = pixelEn(sin, p), ahora = pixelEn(con, p);
         SCOPED_TRACE("fondo en (" + std::to_string(int(p.x)) + ", " + std::to_string(int(p.y)) +
                      "): " + describir(antes) + " -> " + describir(ahora));
         if (std::max({antes.r, antes.g, antes.b}) > 40) ++claros;
@@ -89,11 +66,7 @@ void comprobarOscurecido(const eng::Texture& sin, const eng::Texture& con, int a
 }
 
 void comprobarPuntos(const eng::Texture& foto, const std::vector<Punto>& puntos) {
-    for (const Punto& p : puntos) {
-        const eng::Color4B c = en(foto, p.donde);
-        EXPECT_TRUE(es(c, p.tono)) << "(" << p.donde.x << ", " << p.donde.y << ") should be "
-                                   << nombreTono(p.tono) << ", is " << describir(c);
-    }
+    prueba::comprobarPuntos(foto, puntos);
 }
 
 TEST(AlertasCaptura, LosDialogosOscurecenLaPantallaYSeVenDondeVan) {
@@ -167,10 +140,10 @@ TEST(AlertasCaptura, LosDialogosOscurecenLaPantallaYSeVenDondeVan) {
             e.h.device().setLanguageCode(idioma);
             Utilidades::diccionario().clear();
             const std::string nombre = std::string(caso.fichero) + "_" + idioma;
-            const auto sin = capturar(e, nombre + "_fondo.png");
+            const auto sin = prueba::capturar(e.h, nombre + "_fondo.png");
             caso.abrir(*e.pantalla);
             e.h.advance(0.3);
-            const auto con = capturar(e, nombre + ".png");
+            const auto con = prueba::capturar(e.h, nombre + ".png");
             ASSERT_TRUE(sin && con);
             comprobarOscurecido(*sin, *con, caso.alfa);
             comprobarPuntos(*con, caso.puntos);

@@ -4,23 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "board/Gavorna.h"
-#include "eng/base/Context.h"
 #include "eng/physics/PhysicsBody.h"
 #include "eng/physics/PhysicsContact.h"
 #include "eng/physics/PhysicsJoint.h"
 #include "eng/physics/PhysicsShape.h"
 #include "eng/physics/PhysicsWorld.h"
-#include "eng/render/ScreenCapture.h"
 #include "eng/scene/Scene.h"
 #include "eng/storage/FileUtils.h"
 #include "eng/testing/Harness.h"
 #include "screens/base/PantallaBase.h"
+#include "tests/flows/CapturaPrueba.h"
 
 namespace {
 
@@ -311,14 +309,9 @@ TEST(EscenaGavorna, LaCapturaDeLaEscena) {
     e.girarConDedo(30, -2, 40);
     ASSERT_TRUE(e.h.advanceUntil([&] { return !e.sondeando(); }, 60, "the wheel rests"));
     e.h.frame();
-    eng::ScreenCapture propia;
-    eng::ScreenCapture* captura = eng::Context::current().find<eng::ScreenCapture>();
-    if (!captura) captura = &propia;
     // ZV_ESCENAS_CAPTURAS names a folder to keep the picture in for a look.
-    const char* carpeta = std::getenv("ZV_ESCENAS_CAPTURAS");
-    const std::string destino =
-        (carpeta ? std::string(carpeta) + "/" : e.h.writablePath()) + "gavorna_sola.png";
-    ASSERT_TRUE(captura->writeScenePng(e.h.scene(), destino));
+    const std::string destino = prueba::rutaCaptura(e.h, "gavorna_sola.png", "ZV_ESCENAS_CAPTURAS");
+    ASSERT_TRUE(prueba::guardarCaptura(e.h, destino));
     EXPECT_TRUE(e.h.files().isFileExist(destino));
 }
 

@@ -2,7 +2,6 @@
 // open, and the play button that steps to the next panel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,15 +10,14 @@
 #include "board/PruebaPaneles.h"
 #include "board/TextoPanel.h"
 #include "core/Utilidades.h"
-#include "eng/base/Context.h"
 #include "eng/bridge/FakeJavaSide.h"
 #include "eng/input/EventDispatcher.h"
-#include "eng/render/ScreenCapture.h"
 #include "eng/scene/Director.h"
 #include "eng/scene/Scene.h"
 #include "eng/storage/FileUtils.h"
 #include "eng/testing/Harness.h"
 #include "screens/base/PantallaBase.h"
+#include "tests/flows/CapturaPrueba.h"
 
 namespace {
 
@@ -175,14 +173,9 @@ TEST(PruebaPaneles, DamePosDaElCentroDelHuecoYFueraDeLaRejillaElOrigen) {
 TEST(PruebaPaneles, LaCapturaDeLaPantalla) {
     Paneles e;
     e.h.frame();
-    eng::ScreenCapture propia;
-    eng::ScreenCapture* captura = eng::Context::current().find<eng::ScreenCapture>();
-    if (!captura) captura = &propia;
     // ZV_ESCENAS_CAPTURAS names a folder to keep the picture in for a look.
-    const char* carpeta = std::getenv("ZV_ESCENAS_CAPTURAS");
-    const std::string destino =
-        (carpeta ? std::string(carpeta) + "/" : e.h.writablePath()) + "prueba_paneles.png";
-    ASSERT_TRUE(captura->writeScenePng(e.h.scene(), destino));
+    const std::string destino = prueba::rutaCaptura(e.h, "prueba_paneles.png", "ZV_ESCENAS_CAPTURAS");
+    ASSERT_TRUE(prueba::guardarCaptura(e.h, destino));
     EXPECT_TRUE(e.h.files().isFileExist(destino));
 }
 

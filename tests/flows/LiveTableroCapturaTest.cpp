@@ -5,36 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/Utilidades.h"
-#include "eng/base/Context.h"
 #include "eng/device/RecordingDevice.h"
 #include "eng/media/Texture.h"
 #include "eng/physics/PhysicsBody.h"
-#include "eng/render/ScreenCapture.h"
+#include "tests/flows/CapturaPrueba.h"
 #include "tests/flows/LiveTableroPrueba.h"
 
 namespace {
 
 constexpr int k1000 = 11;
-
-eng::RefPtr<eng::Texture> capturar(TableroLivePrueba& p, const std::string& nombre) {
-    const char* carpeta = std::getenv("ZV_CAPTURAS");
-    const std::string ruta = (carpeta && *carpeta ? std::string(carpeta) + "/" : p.h.writablePath()) + nombre;
-    eng::ScreenCapture propia;
-    eng::ScreenCapture* captura = eng::Context::current().find<eng::ScreenCapture>();
-    if (!captura) captura = &propia;
-    if (!captura->writeScenePng(p.h.scene(), ruta)) return {};
-    return eng::RefPtr<eng::Texture>(eng::Texture::createFromFile(ruta));
-}
-
-// The pixel at a point of the design space (origin bottom left).
-eng::Color4B en(const eng::Texture& foto, eng::Vec2 punto) {
-    return foto.getPixel(static_cast<int>(punto.x), foto.getHeight() - 1 - static_cast<int>(punto.y));
-}
 
 enum class Tono { Naranja, Morado, Azul, Rojo, Crema, Blanco, Oscuro };
 
@@ -59,32 +42,21 @@ bool es(eng::Color4B c, Tono tono) {
     return false;
 }
 
-const char* nombre(Tono tono) {
+const char* nombreTono(Tono tono) {
     constexpr const char* nombres[] = {"naranja", "morado", "azul", "rojo", "crema", "blanco", "oscuro"};
     return nombres[static_cast<int>(tono)];
 }
 
-struct Punto {
-    eng::Vec2 donde;
-    Tono tono;
-};
+using Punto = prueba::PuntoDe<Tono>;
 
 void comprobarPuntos(const eng::Texture& foto, const std::vector<Punto>& puntos) {
-    for (const Punto& p : puntos) {
-        const eng::Color4B c = en(foto, p.donde);
-        EXPECT_TRUE(es(c, p.tono)) << "(" << p.donde.x << ", " << p.donde.y << ") should be "
-                                   << nombre(p.tono) << ", is (" << int(c.r) << ", " << int(c.g) << ", "
-                                   << int(c.b) << ")";
-    }
+    prueba::comprobarPuntos(foto, puntos);
 }
 
 // Near-white pixels (text) in the box from `desde` to `hasta`.
 int blancosEn(const eng::Texture& foto, eng::Vec2 desde, eng::Vec2 hasta) {
-    int n = 0;
-    for (int y = static_cast<int>(desde.y); y <= static_cast<int>(hasta.y); ++y)
-        for (int x = static_cast<int>(desde.x); x <= static_cast<int>(hasta.x); ++x)
-            if (es(en(foto, {static_cast<float>(x), static_cast<float>(y)}), Tono::Blanco)) ++n;
-    return n;
+    const eng::Rect caja{desde.x, desde.y, hasta.x - desde.x + 1, hasta.y - desde.y + 1};
+    return prueba::contarEn(foto, caja, [](eng::Color4B c) { return es(c, Tono::Blanco); });
 }
 
 struct CasoTablero {
@@ -114,7 +86,7 @@ TEST_P(CapturaDePartida, ElTableroConLosControlesDelJugador) {
         // first mark, the three buttons, the joker icons and the turn label.
         ASSERT_TRUE(p.tirada(TableroLivePrueba::anguloDe(k1000), 's'));
         p.h.advance(2.0);
-        auto turno = capturar(p, base + "turno.png");
+        auto turno = prueba::capturar(p.h, base + "turno.png");
         ASSERT_TRUE(turno);
         comprobarPuntos(*turno, {{{185, 210}, Tono::Naranja},
                                  {{80, 235}, Tono::Morado},
@@ -135,7 +107,7 @@ TEST_P(CapturaDePartida, ElTableroConLosControlesDelJugador) {
         // The wheel, its frame and the push button, the buttons gone.
         ASSERT_TRUE(p.h.tap("btGirar"));
         p.h.advance(0.2);
-        auto rueda = capturar(p, base + "rueda.png");
+        auto rueda = prueba::capturar(p.h, base + "rueda.png");
         ASSERT_TRUE(rueda);
         comprobarPuntos(*rueda, {{{60, 250}, Tono::Oscuro}, {{440, 250}, Tono::Oscuro}});
         EXPECT_GT(blancosEn(*rueda, {170, 160}, {310, 210}), 100);
@@ -148,13 +120,13 @@ TEST_P(CapturaDePartida, ElTableroConLosControlesDelJugador) {
 
         // The consonant panel with the spin's value.
         p.h.advance(0.5);
-        auto consonantes = capturar(p, base + "consonantes.png");
+        auto consonantes = prueba::capturar(p.h, base + "consonantes.png");
         ASSERT_TRUE(consonantes);
         // Keys b and h on the first row, the said s dimmed, the value's box.
         comprobarPuntos(*consonantes,
                         {{{42, 428}, Tono::Crema}, {{440, 386}, Tono::Crema}, {{240, 90}, Tono::Oscuro}});
         // The said s is dimmed.
-        EXPECT_FALSE(es(en(*consonantes, {184, 270}), Tono::Crema));
+        EXPECT_FALSE(es(prueba::pixelEn(*consonantes, {184, 270}), Tono::Crema));
         EXPECT_GT(blancosEn(*consonantes, {340, 165}, {460, 195}), 40);
         ASSERT_TRUE(p.tocarLetra('n'));
         ASSERT_TRUE(p.h.advanceUntil([&] { return t->dejamosPulsarPartida; }, 5.0, "the try"));
@@ -163,7 +135,7 @@ TEST_P(CapturaDePartida, ElTableroConLosControlesDelJugador) {
         // The vowel panel: its prices inside their box, the keys, cancel.
         ASSERT_TRUE(p.h.tap("btVocales"));
         p.h.advance(0.3);
-        auto vocales = capturar(p, base + "vocales.png");
+        auto vocales = prueba::capturar(p.h, base + "vocales.png");
         ASSERT_TRUE(vocales);
         comprobarPuntos(*vocales,
                         {{{42, 335}, Tono::Crema}, {{440, 335}, Tono::Crema}, {{160, 160}, Tono::Rojo}});
@@ -175,7 +147,7 @@ TEST_P(CapturaDePartida, ElTableroConLosControlesDelJugador) {
         // The solve panel with two letters typed on the panel's tiles.
         ASSERT_TRUE(p.teclear("la"));
         p.h.advance(0.3);
-        auto resolver = capturar(p, base + "resolver.png");
+        auto resolver = prueba::capturar(p.h, base + "resolver.png");
         ASSERT_TRUE(resolver);
         comprobarPuntos(*resolver, {{{25, 440}, Tono::Crema},
                                     {{285, 250}, Tono::Crema},
@@ -193,7 +165,7 @@ TEST_P(CapturaDePartida, ElTableroConLosControlesDelJugador) {
         ASSERT_TRUE(p.h.tap("btAceptarResolver"));
         p.h.advance(3.5);
         ASSERT_FALSE(p.hayDialogo());
-        auto rival = capturar(p, base + "rival.png");
+        auto rival = prueba::capturar(p.h, base + "rival.png");
         ASSERT_TRUE(rival);
         comprobarPuntos(*rival,
                         {{{240, 275}, Tono::Oscuro}, {{60, 250}, Tono::Oscuro}, {{70, 40}, Tono::Oscuro}});

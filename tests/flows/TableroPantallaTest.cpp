@@ -4,21 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "board/TextoPanel.h"
 #include "core/BDLocal.h"
 #include "core/Utilidades.h"
-#include "eng/base/Context.h"
 #include "eng/bridge/FakeJavaSide.h"
 #include "eng/device/RecordingDevice.h"
 #include "eng/media/Texture.h"
 #include "eng/physics/PhysicsBody.h"
 #include "eng/physics/PhysicsWorld.h"
-#include "eng/render/ScreenCapture.h"
 #include "eng/scene/Scene.h"
+#include "tests/flows/CapturaPrueba.h"
 #include "tests/flows/TableroPrueba.h"
 
 namespace {
@@ -372,14 +370,8 @@ TEST(TableroPantalla, OtroPanelSeConstruyeSobreUnaPantallaLimpia) {
     ASSERT_TRUE(p.mostrarGavorna());
 }
 
-// The pixel at a point of the design space (origin bottom left).
-eng::Color4B en(const eng::Texture& foto, eng::Vec2 punto) {
-    return foto.getPixel(static_cast<int>(punto.x), foto.getHeight() - 1 - static_cast<int>(punto.y));
-}
-
-std::string describir(eng::Color4B c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
+using prueba::describir;
+using prueba::pixelEn;
 
 // What a point of the board must show.
 enum class Tono {
@@ -425,17 +417,10 @@ const char* nombreTono(Tono tono) {
     return nombres[static_cast<int>(tono)];
 }
 
-struct Punto {
-    eng::Vec2 donde;
-    Tono tono;
-};
+using Punto = prueba::PuntoDe<Tono>;
 
 void comprobarPuntos(const eng::Texture& foto, const std::vector<Punto>& puntos) {
-    for (const Punto& p : puntos) {
-        const eng::Color4B c = en(foto, p.donde);
-        EXPECT_TRUE(es(c, p.tono)) << "(" << p.donde.x << ", " << p.donde.y << ") should be "
-                                   << nombreTono(p.tono) << ", is " << describir(c);
-    }
+    prueba::comprobarPuntos(foto, puntos);
 }
 
 // Points on the wheel's rim, around its centre at (240, 180).
@@ -451,20 +436,13 @@ std::vector<eng::Vec2> llanta() {
 
 int cuantosDorados(const eng::Texture& foto) {
     int n = 0;
-    for (eng::Vec2 p : llanta()) n += es(en(foto, p), Tono::Dorado) ? 1 : 0;
+    for (eng::Vec2 p : llanta()) n += es(pixelEn(foto, p), Tono::Dorado) ? 1 : 0;
     return n;
 }
 
 // Near-white pixels in a box of the design space, such as a label's white text.
 int blancosEn(const eng::Texture& foto, const eng::Rect& caja) {
-    int n = 0;
-    for (int x = static_cast<int>(caja.origin.x); x < static_cast<int>(caja.origin.x + caja.size.width); ++x)
-        for (int y = static_cast<int>(caja.origin.y); y < static_cast<int>(caja.origin.y + caja.size.height);
-             ++y) {
-            const eng::Color4B c = en(foto, {static_cast<float>(x), static_cast<float>(y)});
-            if (std::min({c.r, c.g, c.b}) > 235) ++n;
-        }
-    return n;
+    return prueba::contarEn(foto, caja, [](eng::Color4B c) { return std::min({c.r, c.g, c.b}) > 235; });
 }
 
 // Corners that nothing but the background and an overlay cover.
@@ -489,16 +467,9 @@ TEST(TableroPantalla, CapturaDelTablero) {
         ASSERT_TRUE(p.abrir(d.get()));
         p.tablero->ponerLetraPeque('r', true);
         p.h.frame();
-        eng::ScreenCapture propia;
-        eng::ScreenCapture* captura = eng::Context::current().find<eng::ScreenCapture>();
-        if (!captura) captura = &propia;
         // ZV_TABLERO_CAPTURAS names a folder to keep the pictures in for a look.
-        const char* carpeta = std::getenv("ZV_TABLERO_CAPTURAS");
-        const std::string destino = carpeta ? std::string(carpeta) + "/" : p.h.writablePath();
-        auto foto = [&](const std::string& nombre) -> eng::RefPtr<eng::Texture> {
-            const std::string ruta = destino + nombre + "_" + idioma + ".png";
-            if (!captura->writeScenePng(p.h.scene(), ruta)) return {};
-            return eng::RefPtr<eng::Texture>(eng::Texture::createFromFile(ruta));
+        auto foto = [&](const std::string& nombre) {
+            return prueba::capturar(p.h, nombre + "_" + idioma + ".png", "ZV_TABLERO_CAPTURAS");
         };
 
         // Ready: the tiles on their slots, the three buttons, the try mark,
@@ -557,7 +528,7 @@ TEST(TableroPantalla, CapturaDelTablero) {
             EXPECT_GT(blancosEn(*valor, cajaValor), 3000);
             // Black at alpha 160 over the board keeps 95 / 255 of it.
             for (eng::Vec2 e : kEsquinas) {
-                const eng::Color4B antes = en(*gavorna, e), ahora = en(*valor, e);
+                const eng::Color4B antes = pixelEn(*gavorna, e), ahora = pixelEn(*valor, e);
                 SCOPED_TRACE(describir(antes) + " -> " + describir(ahora));
                 EXPECT_NEAR(ahora.b, antes.b * 95 / 255.0, 3.0);
             }
@@ -588,7 +559,7 @@ TEST(TableroPantalla, CapturaDelTablero) {
             EXPECT_LT(blancosEn(*consonantes, cajaValor), 500);
             // The dimming has gone with the value: the top corners are as before.
             for (eng::Vec2 e : {kEsquinas[2], kEsquinas[3]})
-                EXPECT_NEAR(en(*consonantes, e).b, en(*gavorna, e).b, 3.0);
+                EXPECT_NEAR(pixelEn(*consonantes, e).b, pixelEn(*gavorna, e).b, 3.0);
         }
     }
 }

@@ -20,9 +20,9 @@
 #include "eng/bridge/FakeJavaSide.h"
 #include "eng/device/RecordingDevice.h"
 #include "eng/net/FakeHttpTransport.h"
-#include "eng/render/ScreenCapture.h"
 #include "eng/scene/Scene.h"
 #include "eng/ui/EditBox.h"
+#include "tests/flows/CapturaPrueba.h"
 #include "tests/flows/DialogosJuegoPrueba.h"
 #include "tests/flows/LiveLobbyPrueba.h"
 #include "tests/flows/LiveTableroPrueba.h"
@@ -51,12 +51,8 @@ protected:
         h.advance(0.5);
         EXPECT_TRUE(textos::caben(h, estado));
         if (const char* carpeta = std::getenv("ZV_TEXTOS_CAPTURAS")) {
-            eng::ScreenCapture propia;
-            eng::ScreenCapture* captura = eng::Context::current().find<eng::ScreenCapture>();
-            if (!captura) captura = &propia;
             const std::string largo = rival() == kNombreLargo ? "_largo" : "";
-            captura->writeScenePng(h.scene(),
-                                   std::string(carpeta) + "/" + lengua() + largo + "_" + estado + ".png");
+            prueba::guardarCaptura(h, std::string(carpeta) + "/" + lengua() + largo + "_" + estado + ".png");
         }
     }
 };

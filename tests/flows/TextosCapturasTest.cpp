@@ -6,17 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "core/BDLocal.h"
 #include "core/Utilidades.h"
-#include "eng/base/Context.h"
 #include "eng/device/RecordingDevice.h"
 #include "eng/media/Texture.h"
-#include "eng/render/ScreenCapture.h"
 #include "eng/scene/Scene.h"
+#include "tests/flows/CapturaPrueba.h"
 #include "tests/flows/DialogosJuegoPrueba.h"
 #include "tests/flows/PrincipalPrueba.h"
 #include "tests/flows/PruebaComun.h"
@@ -28,14 +26,7 @@ class Capturas : public ::testing::TestWithParam<const char*> {
 protected:
     // The running scene drawn into "<language>_<nombre>.png", read back.
     eng::RefPtr<eng::Texture> capturar(eng::testing::Harness& h, const std::string& nombre) const {
-        const char* carpeta = std::getenv("ZV_CAPTURAS");
-        const std::string ruta = (carpeta && *carpeta ? std::string(carpeta) + "/" : h.writablePath()) +
-                                 GetParam() + "_" + nombre + ".png";
-        eng::ScreenCapture propia;
-        eng::ScreenCapture* captura = eng::Context::current().find<eng::ScreenCapture>();
-        if (!captura) captura = &propia;
-        if (!captura->writeScenePng(h.scene(), ruta)) return {};
-        return eng::RefPtr<eng::Texture>(eng::Texture::createFromFile(ruta));
+        return prueba::capturar(h, std::string(GetParam()) + "_" + nombre + ".png");
     }
     void idioma(eng::testing::Harness& h) const {
         h.device().setLanguageCode(GetParam());

@@ -6,5 +6,6 @@ zv_test(zorvel_base_tests
         tests/flows/BaseMarcoTest.cpp
         tests/flows/AlertasDialogosTest.cpp
         tests/flows/AlertasCapturaTest.cpp
+        tests/flows/CapturaPrueba.cpp
         tests/flows/BaseReenvioTest.cpp
     DEPS zorvel_game eng_testing)

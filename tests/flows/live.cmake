@@ -14,6 +14,7 @@ zv_test(zorvel_live_tests
         tests/flows/LiveTableroGavornaTest.cpp
         tests/flows/LiveTableroRelevoTest.cpp
         tests/flows/LiveTableroCapturaTest.cpp
+        tests/flows/CapturaPrueba.cpp
         tests/flows/PruebaComun.cpp
         tests/flows/LiveTiempoRealTest.cpp
         tests/flows/LiveRevanchaTest.cpp

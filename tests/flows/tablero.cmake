@@ -5,6 +5,7 @@ zv_test(zorvel_tablero_tests
         tests/flows/TableroValoresTest.cpp
         tests/flows/TableroPrueba.cpp
         tests/flows/TableroPantallaTest.cpp
+        tests/flows/CapturaPrueba.cpp
         tests/flows/TableroGavornaTest.cpp
         tests/flows/TableroLetrasTest.cpp
         tests/flows/TableroComodinesTest.cpp

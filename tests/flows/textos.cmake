@@ -1,6 +1,7 @@
 # Every screen and dialog in both languages: the texts fit their boxes and the screen.
 zv_test(zorvel_textos_tests
     SOURCES
+        tests/flows/CapturaPrueba.cpp
         tests/flows/DialogosJuegoPrueba.cpp
         tests/flows/EncajeTest.cpp
         tests/flows/LiveLobbyPrueba.cpp
