@@ -36,7 +36,9 @@ public:
     // --- dialog callbacks
     void onCancel() override;
     void onConfirmar() override { usarComodin(); }
+    // The board opens no settings menu, so no log-out (code 7).
     void onSalir() override {}
+    // The new-game dialog does not open on a board.
     void onNuevaPartida(Partidas*) override {}
     void onAceptarComodin() override;
     void onEscogidoCatPanel(const char* category, const char* panel) override;

@@ -186,7 +186,8 @@ protected:
     virtual void guardarJugada(int paso, const std::vector<int>& lista, const std::string& letras);
     // After a theft the icons show again; not on every board.
     virtual bool comodinesTrasRobo() const { return true; }
-    // Just before the value of a stopped wheel is looked up.
+    // Just before the value of a stopped wheel is looked up; nothing by
+    // default (the match boards log whose turn the spin was).
     virtual void alPararGavorna() {}
     // Whose round points `puntosRonda` holds: the player's, unless a board
     // lets the rival play on it.

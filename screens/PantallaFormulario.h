@@ -23,11 +23,17 @@ class Touch;
 class PantallaFormulario : public Alertas {
 public:
     void onCancel() override { mostrarCampos(true); }
+    // No lobby overlay opens here.
     void onCancelPartidaTR() override {}
+    // This screen asks no question.
     void onConfirmar() override {}
+    // No settings menu opens here, so no log-out (code 7).
     void onSalir() override {}
+    // The new-game dialog does not open here.
     void onNuevaPartida(Partidas*) override {}
+    // Only a board wins a prize joker.
     void onAceptarComodin() override {}
+    // No screen of this build opens the category choice.
     void onEscogidoCatPanel(const char*, const char*) override {}
 
     // The back icon of the frame.

@@ -42,10 +42,15 @@ public:
 
     void onConfirmar() override;
     void onCancel() override;
+    // No lobby overlay opens here.
     void onCancelPartidaTR() override {}
+    // No settings menu opens here, so no log-out (code 7).
     void onSalir() override {}
+    // The new-game dialog does not open here.
     void onNuevaPartida(Partidas*) override {}
+    // Only a board wins a prize joker.
     void onAceptarComodin() override {}
+    // No screen of this build opens the category choice.
     void onEscogidoCatPanel(const char*, const char*) override {}
 
     void recibirNuevaPartida(eng::HttpClient* client, const eng::HttpResponse* response);

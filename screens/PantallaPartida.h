@@ -52,12 +52,18 @@ public:
     void publicidadNoCargada(eng::Ref* nodo, const eng::Value& valor);
     virtual void dejarPulsarPartida(eng::Node* nodo);
 
+    // Code 1 (an alert's accept, a question's cancel) only closes the dialog here.
     void onCancel() override {}
+    // No lobby overlay opens here.
     void onCancelPartidaTR() override {}
     void onConfirmar() override;
+    // No settings menu opens here, so no log-out (code 7).
     void onSalir() override {}
+    // The new-game dialog does not open here.
     void onNuevaPartida(Partidas*) override {}
+    // Only a board wins a prize joker.
     void onAceptarComodin() override {}
+    // No screen of this build opens the category choice.
     void onEscogidoCatPanel(const char*, const char*) override {}
 
     const char* getTypeName() const override { return "PantallaPartida"; }

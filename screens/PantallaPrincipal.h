@@ -73,7 +73,9 @@ public:
     void onCancel() override;
     void onSalir() override;
     void onCancelPartidaTR() override;
+    // Only a board wins a prize joker.
     void onAceptarComodin() override {}
+    // No screen of this build opens the category choice.
     void onEscogidoCatPanel(const char*, const char*) override {}
 
     // Reply of the rematch asked from a finished row.

@@ -43,10 +43,15 @@ public:
 
     void onConfirmar() override;
     void onNuevaPartida(Partidas* partidas) override;
+    // Code 1 (an alert's accept, a question's cancel) only closes the dialog here.
     void onCancel() override {}
+    // No lobby overlay opens here.
     void onCancelPartidaTR() override {}
+    // No settings menu opens here, so no log-out (code 7).
     void onSalir() override {}
+    // Only a board wins a prize joker.
     void onAceptarComodin() override {}
+    // No screen of this build opens the category choice.
     void onEscogidoCatPanel(const char*, const char*) override {}
 
     const char* getTypeName() const override { return "PantallaTerminadas"; }

@@ -54,6 +54,7 @@ constexpr double kStillGoalPercent = 5.0;
 class HardestPush : public eng::RandomSource {
 public:
     int next() override { return 99; }
+    // Always the same draw: there is no sequence to seed.
     void seed(unsigned) override {}
 };
 

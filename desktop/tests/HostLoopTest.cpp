@@ -24,6 +24,7 @@ namespace {
 
 struct StillApp : eng::Application {
     bool applicationDidFinishLaunching() override { return true; }
+    // A still screen has nothing to pause or to resume.
     void applicationDidEnterBackground() override {}
     void applicationWillEnterForeground() override {}
 };

@@ -93,6 +93,7 @@ eng::RefPtr<DatosPartida> partida(const std::string& rival) {
 
 class PantallaTextos : public PantallaGrabadora {
 public:
+    // The texts are read off the category dialog; the choice leads nowhere.
     void onEscogidoCatPanel(const char*, const char*) override {}
 };
 

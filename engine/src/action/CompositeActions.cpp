@@ -18,7 +18,7 @@ bool Sequence::init(std::vector<FiniteTimeAction*> steps) {
     m_duration = 0;
     for (FiniteTimeAction* s : steps) {
         if (!s) {
-            log("Sequence: paso nulo");
+            log("Sequence: null step");
             return false;
         }
         m_steps.emplace_back(s);
@@ -67,7 +67,7 @@ bool Spawn::init(std::vector<FiniteTimeAction*> steps) {
     m_duration = 0;
     for (FiniteTimeAction* s : steps) {
         if (!s) {
-            log("Spawn: paso nulo");
+            log("Spawn: null step");
             return false;
         }
         m_steps.emplace_back(s);

@@ -22,7 +22,7 @@ bool CallFunc::init(std::function<void()> fn, Ref* guard) {
 
 void CallFunc::execute() {
     if (m_guarded && !m_guard) {
-        log("llamada diferida descartada: su destino ya no existe");
+        log("CallFunc: call dropped: its target is gone");
         return;
     }
     if (m_fn) m_fn();

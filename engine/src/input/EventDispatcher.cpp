@@ -31,7 +31,7 @@ EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node) return;
     if (listener->m_registered) {
-        log("addEventListener: el oyente ya estaba registrado");
+        log("addEventListener: the listener is already registered");
         return;
     }
     listener->m_node = node;
@@ -44,7 +44,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
     if (!listener) return;
     if (listener->m_registered) {
-        log("addEventListener: el oyente ya estaba registrado");
+        log("addEventListener: the listener is already registered");
         return;
     }
     listener->m_node = nullptr;

@@ -137,7 +137,7 @@ PhysicsBody* PhysicsBody::createPolygon(const std::vector<Vec2>& points, const P
             cpConvexHull(static_cast<int>(verts.size()), verts.data(), hull.data(), nullptr, 0.0);
         const double area = count >= 3 ? cpAreaForPoly(count, hull.data(), 0.0) : 0.0;
         if (!(area > 0.0)) {
-            log("fisica: poligono sin area");
+            log("physics: a polygon without area");
             return false;
         }
         PhysicsShape* s = b.addShape(PhysicsShape::Type::Polygon, material);

@@ -155,7 +155,7 @@ void PhysicsWorld::step(Micros dt) {
     Micros steps = m_accumulator / kStep;
     m_accumulator -= steps * kStep;
     if (steps > kMaxStepsPerFrame) {
-        log("fisica: %lld pasos pendientes, se hacen %d", static_cast<long long>(steps), kMaxStepsPerFrame);
+        log("physics: %lld steps due, %d taken", static_cast<long long>(steps), kMaxStepsPerFrame);
         steps = kMaxStepsPerFrame;
     }
     for (Micros i = 0; i < steps; ++i) stepOnce();
@@ -342,7 +342,7 @@ bool PhysicsWorld::contactBegins(PhysicsShape* a, PhysicsShape* b) {
         if (listener->removed) continue;
         Node* owner = listener->owner.get();
         if (!owner) {
-            log("fisica: oyente de contactos sin su nodo, se quita");
+            log("physics: a contact listener without its node, removed");
             listener->removed = dropped = true;
             continue;
         }

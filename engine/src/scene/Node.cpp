@@ -16,7 +16,7 @@ std::uint64_t g_nextArrival = 1;
 
 Engine* engineOrLog(const char* what) {
     Engine* e = Engine::tryCurrent();
-    if (!e) log("%s sin motor activo", what);
+    if (!e) log("%s with no engine running", what);
     return e;
 }
 
@@ -55,11 +55,11 @@ void Node::addChild(Node* child) { addChild(child, child ? child->m_localZOrder 
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!child) {
-        log("addChild: hijo nulo");
+        log("addChild: null child");
         return;
     }
     if (child->m_parent || child == this) {
-        log("addChild: el nodo ya tiene padre");
+        log("addChild: the node already has a parent");
         return;
     }
     insertChild(child, localZOrder);

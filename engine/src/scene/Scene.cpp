@@ -8,7 +8,7 @@ namespace {
 class NoPhysics final : public ScenePhysicsFactory {
 public:
     std::unique_ptr<ScenePhysics> createWorld(Scene&) override {
-        log("escena con fisica pedida sin modulo de fisica instalado");
+        log("scene: physics asked for, but no physics module is installed");
         return nullptr;
     }
 };

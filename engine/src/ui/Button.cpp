@@ -19,7 +19,7 @@ bool Button::init() { return Widget::init(); }
 bool Button::initWithImages(const std::string& normalImage, const std::string& pressedImage) {
     if (!init()) return false;
     if (!loadNormalImage(normalImage)) return false;
-    if (!pressedImage.empty() && !loadPressedImage(pressedImage)) log("Button: se queda sin imagen pulsada");
+    if (!pressedImage.empty() && !loadPressedImage(pressedImage)) log("Button: no pressed image");
     return true;
 }
 

@@ -50,7 +50,7 @@ bool EditBox::initWithSize(Size size, const std::string& backgroundImage) {
         if (m_background)
             addChild(m_background.get(), -1);
         else
-            log("EditBox: sin fondo \"%s\"", backgroundImage.c_str());
+            log("EditBox: no background \"%s\"", backgroundImage.c_str());
     }
     m_textLabel = makeLabel(m_fontFile, m_fontSize, m_fontColor);
     m_placeholderLabel = makeLabel(m_fontFile, m_placeholderFontSize, m_placeholderColor);

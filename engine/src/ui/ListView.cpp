@@ -60,11 +60,11 @@ void ListView::pushBackItem(Node* item) { insertItem(item, getItemCount()); }
 
 void ListView::insertItem(Node* item, long index) {
     if (!item) {
-        log("ListView: elemento nulo");
+        log("ListView: null item");
         return;
     }
     if (item->getParent()) {
-        log("ListView: el elemento ya tiene padre");
+        log("ListView: the item already has a parent");
         return;
     }
     index = std::clamp(index, 0L, getItemCount());

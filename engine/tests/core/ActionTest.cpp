@@ -198,7 +198,7 @@ TEST_F(ActionFixture, GuardedCallIsDroppedWithALogLineWhenItsTargetIsGone) {
     other->release();
     h.advanceFrames(10);
     EXPECT_FALSE(ran);
-    EXPECT_TRUE(h.logs().contains("ya no existe"));
+    EXPECT_TRUE(h.logs().contains("CallFunc: call dropped: its target is gone"));
 }
 
 TEST_F(ActionFixture, ActionsOfANodeOffTheSceneWaitUntilItEnters) {

@@ -249,7 +249,7 @@ TEST_F(PhysicsWorldTest, ContactListenersHeardOnlyWhileTheirOwnerRuns) {
     owner.reset();
     drop(300.f);
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(h.logs().contains("oyente de contactos sin su nodo"));
+    EXPECT_TRUE(h.logs().contains("a contact listener without its node"));
 }
 
 TEST_F(PhysicsWorldTest, PointQueryFindsTheShapesUnderAPointInJoinOrder) {

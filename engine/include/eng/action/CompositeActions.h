@@ -12,6 +12,7 @@ class DelayTime : public ActionInterval {
 public:
     static DelayTime* create(float seconds);
     bool init(float seconds) { return initWithDuration(seconds); }
+    // A wait changes nothing on its target while it runs.
     void update(float) override {}
 };
 

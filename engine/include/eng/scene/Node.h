@@ -24,6 +24,9 @@ class NodeComponent : public Ref {
 public:
     Node* getOwner() const { return m_owner; }
 
+    // The hooks are empty: a component overrides those of the moments it
+    // cares about.
+    // Put on or taken off its owner.
     virtual void onAttach() {}
     virtual void onDetach() {}
     // The owner entered or left the running scene.
@@ -192,7 +195,8 @@ public:
 protected:
     // Called when position, rotation or scale change, for components.
     void transformChanged();
-    // Called by a subclass when the content should be re-laid out.
+    // Called by a subclass when the content should be re-laid out; a plain
+    // node has nothing to lay out.
     virtual void onContentSizeChanged() {}
 
 private:

@@ -11,6 +11,8 @@ class EditBox;
 class EditBoxDelegate {
 public:
     virtual ~EditBoxDelegate() = default;
+    // The focus changes are empty by default: a delegate that only wants the
+    // return key overrides nothing else.
     // The box took the focus (a tap on it): typed text goes to it now.
     virtual void editBoxEditingDidBegin(EditBox*) {}
     // The box lost the focus (the return key, a tap elsewhere, hidden, gone from the screen).

@@ -41,7 +41,8 @@ public:
 protected:
     Widget();
 
-    // Hooks for the concrete widgets.
+    // Hooks for the concrete widgets, empty for a widget that shows or does
+    // nothing at that moment.
     virtual void onHighlightChanged() {}
     // The touch this widget took ended on it, and was not cancelled or turned into a scroll.
     virtual void onTappedInside() {}
