@@ -57,18 +57,9 @@ struct PartidaEntera : ::testing::Test {
     }
     ~PartidaEntera() override { ContextoRegistros::restablecer(); }
 
-    PantallaPartidaAuto* lobby() const {
-        return dynamic_cast<PantallaPartidaAuto*>(p.h.scene()->getChildByTag(PantallaBase::TAG_PANTALLA));
-    }
-    PantallaTableroAuto* tablero() const {
-        return dynamic_cast<PantallaTableroAuto*>(p.h.scene()->getChildByTag(PantallaBase::TAG_PANTALLA));
-    }
-    PantallaPartidaLive* lobbyLive() const {
-        return dynamic_cast<PantallaPartidaLive*>(p.h.scene()->getChildByTag(PantallaBase::TAG_PANTALLA));
-    }
-    PantallaTableroLive* tableroLive() const {
-        return dynamic_cast<PantallaTableroLive*>(p.h.scene()->getChildByTag(PantallaBase::TAG_PANTALLA));
-    }
+    PantallaPartidaAuto* lobby() const { return p.pantallaActual<PantallaPartidaAuto>(); }
+    PantallaPartidaLive* lobbyLive() const { return p.pantallaActual<PantallaPartidaLive>(); }
+    PantallaTableroLive* tableroLive() const { return p.pantallaActual<PantallaTableroLive>(); }
     // From the live lobby to its board: play, then the 31 s wait.
     ::testing::AssertionResult jugarLive() {
         auto r = p.h.tap("btJugar");
@@ -105,15 +96,9 @@ struct PartidaEntera : ::testing::Test {
         return ::testing::AssertionSuccess();
     }
     // From the lobby to its board with the play button.
-    ::testing::AssertionResult jugar() {
-        auto r = p.h.tap("btJugar");
-        if (!r) return r;
-        p.tablero = tablero();
-        if (!p.tablero) return ::testing::AssertionFailure() << "no board after play";
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult jugar() { return p.jugar<PantallaTableroAuto>(); }
     ::testing::AssertionResult volverAlLobby(double espera) {
-        return p.h.advanceUntil([this] { return lobby() != nullptr; }, espera, "the lobby");
+        return p.volverAlLobby<PantallaPartidaAuto>(espera);
     }
     // The opponent's next spin held at `codigo`; then, for a value, it says
     // a letter: a sure hit (`acierto`) or a guess, candidate `indice`.

@@ -53,12 +53,7 @@ struct Revancha : ::testing::Test {
     }
     ~Revancha() override { ContextoRegistros::restablecer(); }
 
-    PantallaPartidaAuto* lobby() const {
-        return dynamic_cast<PantallaPartidaAuto*>(p.h.scene()->getChildByTag(PantallaBase::TAG_PANTALLA));
-    }
-    PantallaTableroAuto* tablero() const {
-        return dynamic_cast<PantallaTableroAuto*>(p.h.scene()->getChildByTag(PantallaBase::TAG_PANTALLA));
-    }
+    PantallaPartidaAuto* lobby() const { return p.pantallaActual<PantallaPartidaAuto>(); }
     // The lobby at the end of the first match, its advertisement answered and
     // its result closed.
     ::testing::AssertionResult abrirFinDePartida() {
@@ -81,15 +76,9 @@ struct Revancha : ::testing::Test {
         if (r) p.h.advance(0.3);
         return r;
     }
-    ::testing::AssertionResult jugar() {
-        auto r = p.h.tap("btJugar");
-        if (!r) return r;
-        p.tablero = tablero();
-        if (!p.tablero) return ::testing::AssertionFailure() << "no board after play";
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult jugar() { return p.jugar<PantallaTableroAuto>(); }
     ::testing::AssertionResult volverAlLobby(double espera) {
-        return p.h.advanceUntil([this] { return lobby() != nullptr; }, espera, "the lobby");
+        return p.volverAlLobby<PantallaPartidaAuto>(espera);
     }
     // The opponent's turn: three lost tries, and it does not solve.
     ::testing::AssertionResult rivalPierdeElTurno(PartidaLive& partida) {

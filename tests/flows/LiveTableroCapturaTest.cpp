@@ -112,11 +112,7 @@ TEST_P(CapturaDePartida, ElTableroConLosControlesDelJugador) {
         comprobarPuntos(*rueda, {{{60, 250}, Tono::Oscuro}, {{440, 250}, Tono::Oscuro}});
         EXPECT_GT(blancosEn(*rueda, {170, 160}, {310, 210}), 100);
         ASSERT_TRUE(p.h.tap("btEmpujar"));
-        t->cuerpoGavorna->setAngularVelocity(0);
-        t->spriteGavorna->setRotation(TableroLivePrueba::anguloDe(k1000));
-        ASSERT_TRUE(p.h.advanceUntil([&] { return !t->isScheduled(PantallaTableroBase::CLAVE_GIRO); }, 1.0,
-                                     "the wheel stops"));
-        p.h.advance(1.0);
+        ASSERT_TRUE(p.pararRuedaEn(TableroLivePrueba::anguloDe(k1000), "the wheel stops"));
 
         // The consonant panel with the spin's value.
         p.h.advance(0.5);

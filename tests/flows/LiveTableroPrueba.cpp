@@ -28,12 +28,7 @@ float TableroLivePrueba::anguloDe(int codigo) {
         return ::testing::AssertionFailure() << "the wheel did not show";
     r = h.tap("btEmpujar");
     if (!r) return r;
-    tablero->cuerpoGavorna->setAngularVelocity(0);
-    tablero->spriteGavorna->setRotation(angulo);
-    r = h.advanceUntil([this] { return !tablero->isScheduled(PantallaTableroBase::CLAVE_GIRO); }, 1.0,
-                       "the wheel stops");
-    if (r) h.advance(1.0);
-    return r;
+    return pararRuedaEn(angulo, "the wheel stops");
 }
 
 ::testing::AssertionResult TableroLivePrueba::sujetarRuedaRival(float angulo, double espera) {
@@ -44,10 +39,14 @@ float TableroLivePrueba::anguloDe(int codigo) {
         },
         espera, "the opponent's spin");
     if (!r) return r;
+    return pararRuedaEn(angulo, "the opponent's wheel stops");
+}
+
+::testing::AssertionResult TableroLivePrueba::pararRuedaEn(float angulo, const char* que) {
     tablero->cuerpoGavorna->setAngularVelocity(0);
     tablero->spriteGavorna->setRotation(angulo);
-    r = h.advanceUntil([this] { return !tablero->isScheduled(PantallaTableroBase::CLAVE_GIRO); }, 1.0,
-                       "the opponent's wheel stops");
+    auto r =
+        h.advanceUntil([this] { return !tablero->isScheduled(PantallaTableroBase::CLAVE_GIRO); }, 1.0, que);
     if (r) h.advance(1.0);
     return r;
 }

@@ -58,8 +58,25 @@ struct TableroLivePrueba {
         if (!escena) return false;
         h.runScene(escena);
         h.frame();
-        tablero = dynamic_cast<PantallaTableroBase*>(h.scene()->getChildByTag(PantallaBase::TAG_PANTALLA));
+        tablero = pantallaActual<PantallaTableroBase>();
         return tablero != nullptr;
+    }
+
+    // The screen the running scene shows, when it is a `T`.
+    template <class T> T* pantallaActual() const {
+        return dynamic_cast<T*>(h.scene()->getChildByTag(PantallaBase::TAG_PANTALLA));
+    }
+    // From a lobby to its board, a `Tablero`, with the play button.
+    template <class Tablero> testing::AssertionResult jugar() {
+        auto r = h.tap("btJugar");
+        if (!r) return r;
+        tablero = pantallaActual<Tablero>();
+        if (!tablero) return ::testing::AssertionFailure() << "no board after play";
+        return ::testing::AssertionSuccess();
+    }
+    // Up to `espera` seconds for a `Lobby` to show.
+    template <class Lobby> testing::AssertionResult volverAlLobby(double espera) {
+        return h.advanceUntil([this] { return pantallaActual<Lobby>() != nullptr; }, espera, "the lobby");
     }
 
     std::string tiempo() const { return static_cast<eng::Label*>(h.find("etiquetaTiempo"))->getString(); }
@@ -86,4 +103,7 @@ struct TableroLivePrueba {
     // Taps a joker icon and accepts its confirmation.
     ::testing::AssertionResult usarComodin(int tipo);
     std::string turno() const { return static_cast<eng::Label*>(h.find("etiquetaTurno"))->getString(); }
+    // Holds the turning wheel still at `angulo` until the poll finds it
+    // resting (`que` names the wait), then a second for its result.
+    ::testing::AssertionResult pararRuedaEn(float angulo, const char* que);
 };

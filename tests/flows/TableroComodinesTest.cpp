@@ -235,18 +235,7 @@ TEST(TableroComodines, RoboDeLosPuntosDelRival) {
 
 // A spin on a joker segment and a pick of "r" on three tiles: the try ends
 // at 2.6 s and the prize shows at 2.8 s.
-::testing::AssertionResult pararEnComodin(TableroPrueba& p) {
-    p.h.random().push(0); // the push
-    p.h.random().push(0); // the segment's value
-    auto r = p.mostrarGavorna();
-    if (r) r = p.h.tap("btEmpujar");
-    if (!r) return r;
-    p.tablero->cuerpoGavorna->setAngularVelocity(0);
-    p.tablero->spriteGavorna->setRotation(kJokerRonda1);
-    r = p.h.advanceUntil([&p] { return !p.girando(); }, 1.0, "the wheel stops");
-    if (r) p.h.advance(1.0);
-    return r;
-}
+::testing::AssertionResult pararEnComodin(TableroPrueba& p) { return p.girarA(kJokerRonda1, 0); }
 
 ::testing::AssertionResult ganarPremio(TableroPrueba& p) {
     auto r = pararEnComodin(p);

@@ -298,14 +298,7 @@ TEST(TableroEnvio, TrasMandarLaJugadaAlVolverNoHayPremioNiTableroQueJugar) {
         q.h.engine().context().install<ReaccionesReanudar>(ReaccionesReanudar::createDefault());
         ASSERT_TRUE(q.abrir(partida(1).get()));
         PantallaTablero* t = q.tablero;
-        q.h.random().push(0); // the push
-        q.h.random().push(0); // the segment's value
-        ASSERT_TRUE(q.mostrarGavorna());
-        ASSERT_TRUE(q.h.tap("btEmpujar"));
-        t->cuerpoGavorna->setAngularVelocity(0);
-        t->spriteGavorna->setRotation(kComodinRonda1);
-        ASSERT_TRUE(q.h.advanceUntil([&] { return !q.girando(); }, 1.0, "the wheel stops"));
-        q.h.advance(1.0);
+        ASSERT_TRUE(q.girarA(kComodinRonda1, 0));
         ASSERT_TRUE(t->esSegmentoComodin);
         ASSERT_TRUE(q.h.tap("consonante_r"));
         q.h.advance(1.0);

@@ -130,14 +130,7 @@ TEST(TableroLetras, SegmentoComodinSoloApuntaLetrasQueEstan) {
     TableroPrueba p;
     ASSERT_TRUE(p.abrir(conPuntos(1, 0).get()));
     PantallaTablero* t = p.tablero;
-    p.h.random().push(0); // the push
-    p.h.random().push(4); // the joker segment's value: 700
-    ASSERT_TRUE(p.mostrarGavorna());
-    ASSERT_TRUE(p.h.tap("btEmpujar"));
-    t->cuerpoGavorna->setAngularVelocity(0);
-    t->spriteGavorna->setRotation(kJokerRonda1);
-    ASSERT_TRUE(p.h.advanceUntil([&] { return !p.girando(); }, 1.0, "stop"));
-    p.h.advance(1.0);
+    ASSERT_TRUE(p.girarA(kJokerRonda1, 4)); // the joker segment's value: 700
     ASSERT_TRUE(t->esSegmentoComodin);
     ASSERT_EQ(t->valorTirada, 700);
     ASSERT_TRUE(p.h.tap("consonante_s"));

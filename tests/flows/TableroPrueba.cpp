@@ -76,8 +76,7 @@ std::string TableroPrueba::cara(const eng::Node* sprite) {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult TableroPrueba::empujarYDejarEn(float angulo) {
-    h.random().push(0);
+::testing::AssertionResult TableroPrueba::empujarSujetando(float angulo) {
     auto r = h.tap("btEmpujar");
     if (!r) return r;
     tablero->cuerpoGavorna->setAngularVelocity(0);
@@ -85,11 +84,30 @@ std::string TableroPrueba::cara(const eng::Node* sprite) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult TableroPrueba::esperarResultado() {
+    auto r = h.advanceUntil([this] { return !girando(); }, 1.0, "the wheel stops");
+    if (r) h.advance(1.0);
+    return r;
+}
+
+::testing::AssertionResult TableroPrueba::empujarYDejarEn(float angulo) {
+    h.random().push(0);
+    return empujarSujetando(angulo);
+}
+
 ::testing::AssertionResult TableroPrueba::girarA(float angulo) {
     auto r = mostrarGavorna();
     if (r) r = empujarYDejarEn(angulo);
-    if (r) r = h.advanceUntil([this] { return !girando(); }, 1.0, "the wheel stops");
-    if (r) h.advance(1.0);
+    if (r) r = esperarResultado();
+    return r;
+}
+
+::testing::AssertionResult TableroPrueba::girarA(float angulo, int valor) {
+    h.random().push(0); // the push
+    h.random().push(valor);
+    auto r = mostrarGavorna();
+    if (r) r = empujarSujetando(angulo);
+    if (r) r = esperarResultado();
     return r;
 }
 

@@ -39,7 +39,16 @@ struct TableroPrueba {
     ::testing::AssertionResult empujarYDejarEn(float angulo);
     // A whole spin that stops at `angulo`, up to its result (1 s after the stop).
     ::testing::AssertionResult girarA(float angulo);
+    // The same with `valor` as the draw of the segment's value, for the
+    // segments whose value is drawn at random.
+    ::testing::AssertionResult girarA(float angulo, int valor);
     bool girando() const { return tablero->isScheduled(PantallaTablero::CLAVE_GIRO); }
     // How many times a sound whose file name holds `nombre` was played.
     std::size_t sonidos(const std::string& nombre);
+
+private:
+    // Pushes the wheel and holds it still at `angulo`.
+    ::testing::AssertionResult empujarSujetando(float angulo);
+    // Up to the result of a spin held still: its stop, then 1 s.
+    ::testing::AssertionResult esperarResultado();
 };
