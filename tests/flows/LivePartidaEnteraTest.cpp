@@ -30,14 +30,12 @@ constexpr const char* kPaneles =
     R"("categoria1":"Cosa","categoria2":"Cielo","categoria3":"Animal","nombre":"Lola","idUsuario":900,)"
     R"("numComodin0":1})";
 
-// Segments and what they are worth: in round 1, 1000 and 300; in round 2,
-// 2500; in round 3, 2500, lose turn and bankrupt.
-constexpr int k1000 = 11;
-constexpr int k300 = 14;
-constexpr int k2500Ronda2 = 11;
-constexpr int k2500Ronda3 = 4;
-constexpr int kPierdeTurno = 10;
-constexpr int kBancarrota = 12;
+using segmento::k1000;
+using segmento::k2500Ronda2;
+using segmento::k2500Ronda3;
+using segmento::k300;
+using segmento::kBancarrota;
+using segmento::kPierdeTurno;
 
 struct PartidaEntera : ::testing::Test {
     TableroLivePrueba p;

@@ -35,11 +35,10 @@ constexpr const char* kPanelesRevancha =
     R"({"correcto":"true","panel1":"0#rosa","panel2":"0#pan","panel3":"0#luz","categoria1":"Agua",)"
     R"("categoria2":"Comida","categoria3":"Cosa","nombre":"Lola","idUsuario":900})";
 
-// Segments worth 1000 in round 1 and 2500 in rounds 2 and 3, and a lost turn.
-constexpr int k1000 = 11;
-constexpr int k2500Ronda2 = 11;
-constexpr int k2500Ronda3 = 4;
-constexpr int kPierdeTurno = 10;
+using segmento::k1000;
+using segmento::k2500Ronda2;
+using segmento::k2500Ronda3;
+using segmento::kPierdeTurno;
 
 struct Revancha : ::testing::Test {
     TableroLivePrueba p;

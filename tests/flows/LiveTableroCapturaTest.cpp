@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int k1000 = 11;
+using segmento::k1000;
 
 enum class Tono { Naranja, Morado, Azul, Rojo, Crema, Blanco, Oscuro };
 

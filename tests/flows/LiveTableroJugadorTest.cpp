@@ -18,10 +18,9 @@
 
 namespace {
 
-// Round 1 values of the wheel's segments.
-constexpr int k1000 = 11;
-constexpr int k300 = 14;
-constexpr int kComodin = 16;
+using segmento::k1000;
+using segmento::k300;
+using segmento::kComodin;
 
 struct CasoTablero {
     Pantalla pantalla;

@@ -14,6 +14,19 @@
 #include "live/PantallaTableroBase.h"
 #include "tests/flows/PruebaComun.h"
 
+// Segments of the wheel by what they are worth: in round 1, 1000, 300 and
+// the joker; in round 2, 2500; in round 3, 2500; in rounds 2 and 3, lose
+// turn and bankrupt.
+namespace segmento {
+inline constexpr int k1000 = 11;
+inline constexpr int k300 = 14;
+inline constexpr int kComodin = 16;
+inline constexpr int k2500Ronda2 = 11;
+inline constexpr int k2500Ronda3 = 4;
+inline constexpr int kPierdeTurno = 10;
+inline constexpr int kBancarrota = 12;
+} // namespace segmento
+
 // A match board opened through the screen table as its lobby opens it, with
 // stand-in lobbies that record where the board sent the player.
 struct TableroLivePrueba {

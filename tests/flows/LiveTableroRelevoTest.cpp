@@ -25,9 +25,8 @@ std::size_t lineas(const eng::LogCapture& log, const std::string& linea) {
     return n;
 }
 
-// Round 1 values of the wheel's segments.
-constexpr int k1000 = 11;
-constexpr int k300 = 14;
+using segmento::k1000;
+using segmento::k300;
 
 struct CasoTablero {
     Pantalla pantalla;
