@@ -15,7 +15,7 @@ public:
     // A tile showing the loaded sprite frame of that name (autoreleased);
     // nullptr when no such frame is loaded.
     static Casilla* create(const char* frameName);
-    static Casilla* create(eng::SpriteFrame* frame);
+    static Casilla* create(eng::SpriteFrame* marco);
     // The tile of panel character `letra` (already lowered): its letter face
     // when `abierta`, else the closed face. A face missing from the sheets
     // still gets a closed tile, so the panel keeps its length and order;

@@ -275,9 +275,9 @@ bool Gavorna::alContactar(eng::physics::PhysicsContact& contacto) {
     return true;
 }
 
-bool Gavorna::onTouchBegan(eng::Touch* touch, eng::Event*) {
+bool Gavorna::onTouchBegan(eng::Touch* toque, eng::Event*) {
     if (!mundo) return false;
-    const eng::Vec2 punto = touch->getLocation();
+    const eng::Vec2 punto = toque->getLocation();
     PhysicsBody* agarrado = nullptr;
     for (eng::physics::PhysicsShape* forma : mundo->getShapes(punto)) {
         PhysicsBody* cuerpo = forma->getBody();
@@ -290,7 +290,7 @@ bool Gavorna::onTouchBegan(eng::Touch* touch, eng::Event*) {
     eng::log("encuentra cuerpo");
     // A finger id the platform hands out again must not leave its old anchor
     // pinned behind.
-    quitarAncla(touch->getId());
+    quitarAncla(toque->getId());
 
     auto* ancla = eng::Node::create();
     ancla->setName("ancla");
@@ -303,19 +303,19 @@ bool Gavorna::onTouchBegan(eng::Touch* touch, eng::Event*) {
         junta->setMaxForce(agarrado->getMass() * FUERZA_ANCLA);
         mundo->addJoint(junta);
     }
-    anclas.emplace(touch->getId(), ancla);
+    anclas.emplace(toque->getId(), ancla);
     return true;
 }
 
-void Gavorna::onTouchMoved(eng::Touch* touch, eng::Event*) {
-    auto it = anclas.find(touch->getId());
+void Gavorna::onTouchMoved(eng::Touch* toque, eng::Event*) {
+    auto it = anclas.find(toque->getId());
     if (it == anclas.end()) return;
-    it->second->setPosition(convertToNodeSpace(touch->getLocation()));
+    it->second->setPosition(convertToNodeSpace(toque->getLocation()));
 }
 
-void Gavorna::onTouchEnded(eng::Touch* touch, eng::Event*) {
-    if (anclas.find(touch->getId()) == anclas.end()) return;
-    quitarAncla(touch->getId());
+void Gavorna::onTouchEnded(eng::Touch* toque, eng::Event*) {
+    if (anclas.find(toque->getId()) == anclas.end()) return;
+    quitarAncla(toque->getId());
     ultimaRotacion = 0;
     schedule([this](float dt) { comprobarGiro(dt); }, INTERVALO_GIRO, CLAVE_GIRO);
 }

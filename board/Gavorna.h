@@ -52,9 +52,9 @@ public:
     bool init(eng::physics::PhysicsWorld* world);
     const char* getTypeName() const override { return "Gavorna"; }
 
-    virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-    virtual void onTouchMoved(eng::Touch* touch, eng::Event* event);
-    virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    virtual bool onTouchBegan(eng::Touch* toque, eng::Event* evento);
+    virtual void onTouchMoved(eng::Touch* toque, eng::Event* evento);
+    virtual void onTouchEnded(eng::Touch* toque, eng::Event* evento);
 
     void comprobarGiro(float dt);
 

@@ -108,9 +108,9 @@ eng::Vec2 PruebaPaneles::damePos(int slot) {
     return posiciones[slot];
 }
 
-bool PruebaPaneles::tocarBoton(eng::Touch* touch, eng::Event* event) {
-    eng::Node* nodo = event->getCurrentTarget();
-    if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
+bool PruebaPaneles::tocarBoton(eng::Touch* toque, eng::Event* evento) {
+    eng::Node* nodo = evento->getCurrentTarget();
+    if (!nodo || !nodo->hitTest(toque->getLocation())) return false;
     Sonidos::sonarPulsarBoton();
     if (nodo == botonJugar) {
         ++panelActual;

@@ -45,7 +45,7 @@ public:
     eng::Vec2 posiciones[40];
 
 private:
-    bool tocarBoton(eng::Touch* touch, eng::Event* event);
+    bool tocarBoton(eng::Touch* toque, eng::Event* evento);
 
     std::string textoMuestra;
 };

@@ -40,7 +40,6 @@ public:
     // Drops the finger's anchor; false if it held none.
     bool soltar(int dedo);
     void quitarAnclas();
-    bool tieneAncla(int dedo) const { return anclas.count(dedo) != 0; }
     std::size_t numAnclas() const { return anclas.size(); }
 
     // Starts a spin's poll with the given damping step base.

@@ -206,13 +206,13 @@ void TableroJugador::teclaAtras() {
     pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
 }
 
-bool TableroJugador::tocarBoton(eng::Touch* touch, eng::Event* event, const char* prefijo) {
+bool TableroJugador::tocarBoton(eng::Touch* toque, eng::Event* evento, const char* prefijo) {
     eng::log("%shayPopup %s hayCargando %s !dejamosPulsarPartida %s ", prefijo,
              pantalla.hayPopup ? "SI" : "NO", pantalla.hayCargando ? "SI" : "NO",
              dejamosPulsarPartida ? "NO" : "SI");
     if (pantalla.hayPopup || pantalla.hayCargando || !dejamosPulsarPartida) return false;
-    eng::Node* nodo = event->getCurrentTarget();
-    if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
+    eng::Node* nodo = evento->getCurrentTarget();
+    if (!nodo || !nodo->hitTest(toque->getLocation())) return false;
 
     const bool sinPanel =
         !panelVocales->isVisible() && !panelConsonantes->isVisible() && !panelResolver->isVisible();

@@ -46,7 +46,6 @@ public:
     static constexpr int TAG_GAVORNA = 128;
     // Where hidden panels, buttons and the wheel's parts wait off screen.
     static constexpr float Y_PANEL_OCULTO = -300;
-    static constexpr float Y_PANEL_VISIBLE = 235;
     static constexpr float Y_BOTONES = 250;
     static constexpr float Y_BOTONES_OCULTOS = -250;
     static constexpr float INTERVALO_GIRO = 0.3f;
@@ -219,8 +218,8 @@ protected:
     void ponerListenerGavorna();
 
     // --- input
-    bool tocarBoton(eng::Touch* touch, eng::Event* event, const char* prefijo);
-    bool tocarTecla(eng::Touch* touch, eng::Event* event);
+    bool tocarBoton(eng::Touch* toque, eng::Event* evento, const char* prefijo);
+    bool tocarTecla(eng::Touch* toque, eng::Event* evento);
     void teclaAtras();
     // Runs `paso` on the screen after `segundos` (dropped if the screen goes).
     void despues(float segundos, std::function<void()> paso);
@@ -242,7 +241,7 @@ protected:
     // joker segment's letter was found (a prize is won).
     bool puntuarLetra(int n);
     // A tile turns, scoring as `apertura` says, and a found letter flies.
-    void abrirCasilla(Casilla* tile, const Apertura& apertura);
+    void abrirCasilla(Casilla* casilla, const Apertura& apertura);
     // Points won by one side: into `puntosRonda` when they are that side's,
     // else straight into that side's label.
     void sumarPuntos(bool delJugador, int puntos);
@@ -263,9 +262,9 @@ private:
     void ponerFoto(const std::string& idFB, const std::string& nombre, const char* marco, eng::Vec2 posicion,
                    eng::Vec2 posMarco, const char* nombreNodo);
 
-    bool tocarGavorna(eng::Touch* touch, eng::Event* event);
-    void moverGavorna(eng::Touch* touch, eng::Event* event);
-    void soltarGavorna(eng::Touch* touch, eng::Event* event);
+    bool tocarGavorna(eng::Touch* toque, eng::Event* evento);
+    void moverGavorna(eng::Touch* toque, eng::Event* evento);
+    void soltarGavorna(eng::Touch* toque, eng::Event* evento);
     void empezarGiro();
     void pararGavorna();
 
@@ -276,5 +275,5 @@ private:
 
     void tocarIconoComodin(int tipo);
     void ponerBomba(char letra);
-    bool tocarCuadroComodin(eng::Touch* touch, eng::Event* event);
+    bool tocarCuadroComodin(eng::Touch* toque, eng::Event* evento);
 };

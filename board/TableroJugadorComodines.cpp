@@ -150,9 +150,9 @@ void TableroJugador::mostramosAnimComodin(eng::Node*) {
     pantalla.ponerFondoAlerta();
 }
 
-bool TableroJugador::tocarCuadroComodin(eng::Touch* touch, eng::Event* event) {
-    eng::Node* cuadro = event->getCurrentTarget();
-    if (!cuadro || !cuadro->hitTest(touch->getLocation())) return false;
+bool TableroJugador::tocarCuadroComodin(eng::Touch* toque, eng::Event* evento) {
+    eng::Node* cuadro = evento->getCurrentTarget();
+    if (!cuadro || !cuadro->hitTest(toque->getLocation())) return false;
     // A back key already closing the animation keeps it from drawing a prize.
     if (Alertas::cerrandose(cuadro)) return true;
     if (eng::Layer* panel = pantalla.panelAlerta.get()) panel->removeFromParentAndCleanup(true);

@@ -81,10 +81,10 @@ void TableroJugador::mostrarGavorna() {
     dejamosPulsarPartida = false;
 }
 
-bool TableroJugador::tocarGavorna(eng::Touch* touch, eng::Event* event) {
+bool TableroJugador::tocarGavorna(eng::Touch* toque, eng::Event* evento) {
     if (gavornaEmpujada || !spriteGavorna->isVisible() || pantalla.hayPopup || giroConBoton) return false;
-    eng::Node* nodo = event->getCurrentTarget();
-    const eng::Vec2 punto = touch->getLocation();
+    eng::Node* nodo = evento->getCurrentTarget();
+    const eng::Vec2 punto = toque->getLocation();
     if (!nodo || !nodo->hitTest(punto)) return false;
 
     if (nodo == btEmpujar) {
@@ -100,18 +100,18 @@ bool TableroJugador::tocarGavorna(eng::Touch* touch, eng::Event* event) {
 
     btEmpujar->stopActionByTag(TAG_PULSO);
     giroConBoton = false;
-    return rueda.anclar(touch->getId(), punto);
+    return rueda.anclar(toque->getId(), punto);
 }
 
-void TableroJugador::moverGavorna(eng::Touch* touch, eng::Event*) {
+void TableroJugador::moverGavorna(eng::Touch* toque, eng::Event*) {
     if (!spriteGavorna->isVisible() || pantalla.hayPopup || giroConBoton) return;
-    rueda.mover(touch->getId(), touch->getLocation());
+    rueda.mover(toque->getId(), toque->getLocation());
 }
 
-void TableroJugador::soltarGavorna(eng::Touch* touch, eng::Event*) {
+void TableroJugador::soltarGavorna(eng::Touch* toque, eng::Event*) {
     // The finger's anchor goes whatever else happens: a stale one would keep
     // the wheel pinned.
-    if (!rueda.soltar(touch->getId())) return;
+    if (!rueda.soltar(toque->getId())) return;
     if (!spriteGavorna->isVisible() || pantalla.hayPopup || giroConBoton) return;
     rueda.ultimaRotacion = 0;
     const float w = std::fabs(cuerpoGavorna->getAngularVelocity());

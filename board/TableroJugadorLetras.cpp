@@ -49,10 +49,10 @@ void TableroJugador::graySprite(eng::Node* sprite) {
     if (sprite) sprite->runAction(eng::TintTo::create(0, eng::Color3B{166, 166, 166}));
 }
 
-bool TableroJugador::tocarTecla(eng::Touch* touch, eng::Event* event) {
+bool TableroJugador::tocarTecla(eng::Touch* toque, eng::Event* evento) {
     if (pantalla.hayPopup || pantalla.hayCargando || !dejamosPulsarPartida) return false;
-    eng::Node* tecla = event->getCurrentTarget();
-    if (!tecla || !tecla->hitTest(touch->getLocation())) return false;
+    eng::Node* tecla = evento->getCurrentTarget();
+    if (!tecla || !tecla->hitTest(toque->getLocation())) return false;
     if (panelVocales->isVisible()) {
         if (const char v = letraDeTecla(teclasVocales, tecla)) tocarVocal(v, tecla);
     } else if (panelConsonantes->isVisible()) {
@@ -170,14 +170,14 @@ void TableroJugador::sumarPuntos(bool delJugador, int puntos) {
     etiqueta->setString(std::to_string(TextoPanel::leerCasilla(etiqueta->getString()) + puntos));
 }
 
-void TableroJugador::abrirCasilla(Casilla* tile, const Apertura& a) {
-    if (!tile) return;
+void TableroJugador::abrirCasilla(Casilla* casilla, const Apertura& a) {
+    if (!casilla) return;
     if (a.puntua) sumarPuntos(a.delJugador, a.valor);
-    tile->abierta = true;
-    tile->setSpriteFrame(TextoPanel::marcoAbierto(tile->letra));
-    tile->letraEscrita = tile->letra;
+    casilla->abierta = true;
+    casilla->setSpriteFrame(TextoPanel::marcoAbierto(casilla->letra));
+    casilla->letraEscrita = casilla->letra;
     if (a.mina) return;
-    EfectosTablero::acierto(&pantalla, tile->getPosition(), a.valor, a.destino, true);
+    EfectosTablero::acierto(&pantalla, casilla->getPosition(), a.valor, a.destino, true);
 }
 
 void TableroJugador::acabarTiradaDespues(float segundos) {

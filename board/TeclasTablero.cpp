@@ -17,8 +17,8 @@ void mostrar(const eng::WeakNode<eng::Sprite>& panel, bool visible) {
 
 } // namespace
 
-int TeclasTablero::precioVocal(char vowel) {
-    switch (vowel) {
+int TeclasTablero::precioVocal(char vocal) {
+    switch (vocal) {
     case 'a':
     case 'e':
         return 300;

@@ -23,7 +23,7 @@ public:
     std::map<char, eng::WeakNode<eng::Sprite>> teclasVocales;
 
     // Round points a vowel costs; 0 for anything else.
-    static int precioVocal(char vowel);
+    static int precioVocal(char vocal);
     // The letter of a key of `teclas`, or 0 when the node is none of them.
     static char letraDeTecla(const std::map<char, eng::WeakNode<eng::Sprite>>& teclas,
                              const eng::Node* tecla);

@@ -29,14 +29,16 @@ eng::Vec2 TextoPanel::centroCasilla(int casilla) {
     return {kX[casilla % COLUMNAS], kY[casilla / COLUMNAS]};
 }
 
-int TextoPanel::leerCasilla(const std::string& item) {
+int TextoPanel::leerCasilla(const std::string& elemento) {
     std::size_t i = 0;
-    while (i < item.size() && (item[i] == ' ' || item[i] == '\t' || item[i] == '\n' || item[i] == '\r')) ++i;
+    while (i < elemento.size() &&
+           (elemento[i] == ' ' || elemento[i] == '\t' || elemento[i] == '\n' || elemento[i] == '\r'))
+        ++i;
     bool negativo = false;
-    if (i < item.size() && (item[i] == '+' || item[i] == '-')) negativo = item[i++] == '-';
+    if (i < elemento.size() && (elemento[i] == '+' || elemento[i] == '-')) negativo = elemento[i++] == '-';
     long long valor = 0;
-    for (; i < item.size() && item[i] >= '0' && item[i] <= '9'; ++i) {
-        valor = valor * 10 + (item[i] - '0');
+    for (; i < elemento.size() && elemento[i] >= '0' && elemento[i] <= '9'; ++i) {
+        valor = valor * 10 + (elemento[i] - '0');
         if (valor > INT_MAX) {
             valor = INT_MAX;
             break;

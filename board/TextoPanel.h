@@ -26,7 +26,7 @@ public:
     static eng::Vec2 centroCasilla(int casilla);
     // A slot item: its leading decimal integer (optional sign), 0 without
     // digits; huge values saturate instead of overflowing.
-    static int leerCasilla(const std::string& item);
+    static int leerCasilla(const std::string& elemento);
 
     // A to Z lowered, every other byte as it is.
     static char minuscula(char c);

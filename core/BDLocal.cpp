@@ -21,16 +21,17 @@ eng::UserDefault& almacen() { return eng::Context::current().get<eng::UserDefaul
 
 // The deciphered text under the key; nothing when it is missing (and no
 // default was given) or when it does not decipher.
-std::optional<std::string> leer(const std::string& key, const char* porDefecto) {
+std::optional<std::string> leer(const std::string& clave, const char* porDefecto) {
     eng::UserDefault& store = almacen();
-    const std::string clave = Utilidades::encriptar(key);
-    const std::string guardado = porDefecto ? store.getStringForKey(clave, Utilidades::encriptar(porDefecto))
-                                            : store.getStringForKey(clave);
+    const std::string cifrada = Utilidades::encriptar(clave);
+    const std::string guardado = porDefecto
+                                     ? store.getStringForKey(cifrada, Utilidades::encriptar(porDefecto))
+                                     : store.getStringForKey(cifrada);
     return Cifrado::intentarDesencriptar(guardado);
 }
 
-void escribir(const std::string& key, const std::string& value) {
-    almacen().setStringForKey(Utilidades::encriptar(key), Utilidades::encriptar(value));
+void escribir(const std::string& clave, const std::string& texto) {
+    almacen().setStringForKey(Utilidades::encriptar(clave), Utilidades::encriptar(texto));
 }
 
 bool comoBool(const std::string& t) { return t != "false" && t != "0"; }

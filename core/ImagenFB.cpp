@@ -66,9 +66,9 @@ void ImagenFB::ponerImagen(eng::HttpClient*, const eng::HttpResponse& response) 
         return;
     }
     const std::vector<std::uint8_t> bytes(response.body.begin(), response.body.end());
-    eng::Texture* texture = eng::Texture::createFromEncoded(bytes, "imagen FB");
+    eng::Texture* textura = eng::Texture::createFromEncoded(bytes, "imagen FB");
     // What is not a picture is neither cached nor shown: the placeholder stays.
-    if (!texture) {
+    if (!textura) {
         eng::log("Error al cargar imagen FB: la respuesta no es una imagen");
         return;
     }
@@ -76,13 +76,13 @@ void ImagenFB::ponerImagen(eng::HttpClient*, const eng::HttpResponse& response) 
         eng::log("guarda imagen = %s", rutaCache.c_str());
         eng::Context::current().get<eng::FileUtils>().writeBytes(rutaCache, bytes);
     }
-    mostrarTextura(texture);
+    mostrarTextura(textura);
     if (moverAlCargar) setPosition(getPosition() + eng::Vec2(25.f, 25.f));
     setVisible(true);
 }
 
-bool ImagenFB::mostrarTextura(eng::Texture* texture) {
-    if (!texture) return false;
-    setTexture(texture);
+bool ImagenFB::mostrarTextura(eng::Texture* textura) {
+    if (!textura) return false;
+    setTexture(textura);
     return true;
 }

@@ -36,5 +36,5 @@ public:
     bool moverAlCargar = false;
 
 private:
-    bool mostrarTextura(eng::Texture* texture);
+    bool mostrarTextura(eng::Texture* textura);
 };

@@ -89,12 +89,12 @@ void PantallaEntrada::ponerFila(const char* nombre, float y, const char* icono, 
                      eng::TextVAlignment::Top, eng::Color4B::BLACK);
 }
 
-bool PantallaEntrada::tocarFila(eng::Touch* touch, eng::Event* event) {
+bool PantallaEntrada::tocarFila(eng::Touch* toque, eng::Event* evento) {
     // While a request or the social log-in is out, or a dialog shows, a row
     // would send a second request or drop the answer of the first.
     if (hayPopup || hayCargando) return false;
-    eng::Node* fila = event->getCurrentTarget();
-    if (!fila || !fila->hitTest(touch->getLocation())) return false;
+    eng::Node* fila = evento->getCurrentTarget();
+    if (!fila || !fila->hitTest(toque->getLocation())) return false;
     Sonidos::sonarPulsarBoton();
     const std::string& nombre = fila->getName();
     if (nombre == "filaAcceder") {

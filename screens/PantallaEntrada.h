@@ -46,6 +46,6 @@ public:
 private:
     void ponerPantalla();
     void ponerFila(const char* nombre, float y, const char* icono, const char* clave, float yTexto);
-    bool tocarFila(eng::Touch* touch, eng::Event* event);
+    bool tocarFila(eng::Touch* toque, eng::Event* evento);
     void pedirInvitado();
 };

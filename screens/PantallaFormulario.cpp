@@ -65,10 +65,10 @@ void PantallaFormulario::ponerToques(const std::vector<eng::Node*>& botones) {
         if (boton) piezas::eventos().addEventListenerWithSceneGraphPriority(toque->clone(), boton);
 }
 
-bool PantallaFormulario::tocar(eng::Touch* touch, eng::Event* event) {
+bool PantallaFormulario::tocar(eng::Touch* toque, eng::Event* evento) {
     if (hayPopup || hayCargando) return false;
-    eng::Node* boton = event->getCurrentTarget();
-    if (!boton || !boton->hitTest(touch->getLocation())) return false;
+    eng::Node* boton = evento->getCurrentTarget();
+    if (!boton || !boton->hitTest(toque->getLocation())) return false;
     Utilidades::animacionBoton(boton);
     Sonidos::sonarPulsarBoton();
     pulsar(boton);

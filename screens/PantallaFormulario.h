@@ -80,5 +80,5 @@ protected:
     eng::WeakNode<eng::Sprite> btAtras;
 
 private:
-    bool tocar(eng::Touch* touch, eng::Event* event);
+    bool tocar(eng::Touch* toque, eng::Event* evento);
 };

@@ -31,9 +31,9 @@ std::string texto(const char* clave) { return Utilidades::obtenerCadenaIdioma(cl
 
 // The slot of an even item: its leading decimal digits, 0 without any. Kept
 // small, so that adding a word's length never overflows.
-int leerCasilla(const std::string& item) {
+int leerCasilla(const std::string& elemento) {
     int valor = 0;
-    for (char c : item) {
+    for (char c : elemento) {
         if (c < '0' || c > '9') break;
         valor = valor * 10 + (c - '0');
         if (valor > 100000) return 100000;
@@ -233,9 +233,9 @@ void PantallaPanelRes::ponerPanel() {
 
 // --- buttons
 
-bool PantallaPanelRes::tocar(eng::Touch* touch, eng::Event* event) {
-    eng::Node* nodo = event->getCurrentTarget();
-    if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
+bool PantallaPanelRes::tocar(eng::Touch* toque, eng::Event* evento) {
+    eng::Node* nodo = evento->getCurrentTarget();
+    if (!nodo || !nodo->hitTest(toque->getLocation())) return false;
     // While a rematch or an end is on its way, a second tap would send it twice.
     if (hayCargando) return false;
     Sonidos::sonarPulsarBoton();

@@ -68,7 +68,7 @@ public:
     bool preguntaRevancha = false;
 
 private:
-    bool tocar(eng::Touch* touch, eng::Event* event);
+    bool tocar(eng::Touch* toque, eng::Event* evento);
     void preguntarRevancha();
     void enviarRespuesta(const char* accion, bool revancha);
 

@@ -83,8 +83,8 @@ private:
     // The visible size, the back key and an empty texture cache.
     void escucharTeclas();
     void pedirPartida();
-    bool tocar(eng::Touch* touch, eng::Event* event);
-    bool tocarTutorial(eng::Touch* touch, eng::Event* event);
+    bool tocar(eng::Touch* toque, eng::Event* evento);
+    bool tocarTutorial(eng::Touch* toque, eng::Event* evento);
     void teclaAtras();
     void irTablero();
     void pulsarJugar();

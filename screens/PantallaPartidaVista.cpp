@@ -181,12 +181,12 @@ void PantallaPartida::ponerJugadoresYRondas(DatosPartida* datos) {
 
 // --- buttons
 
-bool PantallaPartida::tocar(eng::Touch* touch, eng::Event* event) {
+bool PantallaPartida::tocar(eng::Touch* toque, eng::Event* evento) {
     eng::log("listener1");
     if (hayPopup || hayCargando || !puedePulsar) return false;
     eng::log("listener2");
-    eng::Node* nodo = event->getCurrentTarget();
-    if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
+    eng::Node* nodo = evento->getCurrentTarget();
+    if (!nodo || !nodo->hitTest(toque->getLocation())) return false;
     Sonidos::sonarPulsarBoton();
 
     if (nodo == btAtras) {
@@ -256,9 +256,9 @@ void PantallaPartida::pulsarJugar() {
     mostrarAlertaConfirmacion(pregunta.c_str(), "alerta_nueva_partida.png", "");
 }
 
-bool PantallaPartida::tocarTutorial(eng::Touch* touch, eng::Event* event) {
-    eng::Node* nodo = event->getCurrentTarget();
-    if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
+bool PantallaPartida::tocarTutorial(eng::Touch* toque, eng::Event* evento) {
+    eng::Node* nodo = evento->getCurrentTarget();
+    if (!nodo || !nodo->hitTest(toque->getLocation())) return false;
     Sonidos::sonarPulsarBoton();
     PublicidadAdmob::ponerVisibleBanner();
     irTablero();

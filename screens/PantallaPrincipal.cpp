@@ -216,9 +216,9 @@ void PantallaPrincipal::onNuevaPartida(Partidas* lista) {
 
 // --- the buttons
 
-bool PantallaPrincipal::tocarPrincipal(eng::Touch* touch, eng::Event* event) {
+bool PantallaPrincipal::tocarPrincipal(eng::Touch* toque, eng::Event* evento) {
     if (hayPopup || hayCargando) return false;
-    eng::Node* nodo = piezas::tocado(touch, event);
+    eng::Node* nodo = piezas::tocado(toque, evento);
     if (!nodo || saliendo) return false;
     const bool esFlecha = nodo == flechaDerecha.get() || nodo == flechaIzquierda.get();
     if (esFlecha && !nodo->isVisible()) return false;

@@ -133,7 +133,7 @@ private:
     void programarAviso(const DatosPartida& partida);
     void quitarFilasMuertas();
 
-    bool tocarPrincipal(eng::Touch* touch, eng::Event* event);
+    bool tocarPrincipal(eng::Touch* toque, eng::Event* evento);
     void teclaAtras();
     void pedirConfirmacion(const std::string& pendiente);
     void enviarAccion(const char* accionServidor, bool conPartida);
@@ -145,7 +145,7 @@ private:
     void ofrecerDorvik();
     void pedirInvitacion();
     void ponerOtrosJuegos();
-    bool tocarOtrosJuegos(eng::Touch* touch, eng::Event* event);
+    bool tocarOtrosJuegos(eng::Touch* toque, eng::Event* evento);
 
     // The advertisement order of the list reply that scheduled the advertisement.
     std::string ordenPublicidad;

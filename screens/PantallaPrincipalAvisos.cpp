@@ -37,9 +37,9 @@ const eng::Color4B kAmarillo(255, 255, 0, 255);
 
 eng::Device& dispositivo() { return eng::Context::current().get<eng::Device>(); }
 
-std::string claveDescargarJuego(int key) {
+std::string claveDescargarJuego(int juego) {
     char clave[48];
-    std::snprintf(clave, sizeof clave, "DESCARGAR_JUEGO_%d", key);
+    std::snprintf(clave, sizeof clave, "DESCARGAR_JUEGO_%d", juego);
     return clave;
 }
 
@@ -157,9 +157,9 @@ void PantallaPrincipal::ponerOtrosJuegos() {
     }
 }
 
-bool PantallaPrincipal::tocarOtrosJuegos(eng::Touch* touch, eng::Event* event) {
+bool PantallaPrincipal::tocarOtrosJuegos(eng::Touch* toque, eng::Event* evento) {
     if (hayPopup || hayCargando || hayLobby) return false;
-    eng::Node* icono = piezas::tocado(touch, event);
+    eng::Node* icono = piezas::tocado(toque, evento);
     if (!icono) return false;
     if (const std::string* url = icono->getUserData<std::string>()) dispositivo().openURL(*url);
     return true;

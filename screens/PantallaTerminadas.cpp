@@ -108,10 +108,10 @@ void PantallaTerminadas::recibirListaPartidas(eng::HttpClient*, const eng::HttpR
     }
 }
 
-bool PantallaTerminadas::tocar(eng::Touch* touch, eng::Event* event) {
+bool PantallaTerminadas::tocar(eng::Touch* toque, eng::Event* evento) {
     if (hayPopup || hayCargando) return false;
-    eng::Node* nodo = event->getCurrentTarget();
-    if (!nodo || !nodo->hitTest(touch->getLocation()) || saliendo) return false;
+    eng::Node* nodo = evento->getCurrentTarget();
+    if (!nodo || !nodo->hitTest(toque->getLocation()) || saliendo) return false;
     if (nodo == botonPapelera && !nodo->isVisible()) return false;
     Sonidos::sonarPulsarBoton();
 

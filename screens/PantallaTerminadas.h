@@ -71,5 +71,5 @@ private:
     void mostrarPantalla();
     void ponerSeccion(const char* imagen, const char* clave);
     void ponerPie();
-    bool tocar(eng::Touch* touch, eng::Event* event);
+    bool tocar(eng::Touch* toque, eng::Event* evento);
 };

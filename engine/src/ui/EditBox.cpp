@@ -193,7 +193,7 @@ void EditBox::setFontColor(Color4B color) {
 }
 
 void EditBox::setPlaceholderFont(const std::string& fontFile, float size) {
-    if (m_placeholderLabel->setFontFile(fontFile)) m_placeholderFontFile = fontFile;
+    m_placeholderLabel->setFontFile(fontFile);
     m_placeholderLabel->setFontSize(size);
     m_placeholderFontSize = m_placeholderLabel->getFontSize();
     refresh();

@@ -123,7 +123,6 @@ private:
     std::string m_fontFile;
     float m_fontSize = 26.f;
     Color4B m_fontColor = Color4B::BLACK;
-    std::string m_placeholderFontFile;
     float m_placeholderFontSize = 26.f;
     Color4B m_placeholderColor = Color4B(Color3B::GRAY);
     int m_maxLength = 0;
