@@ -116,10 +116,14 @@ std::string AlmacenUsuarios::dispositivoFb(int id) {
 }
 
 int AlmacenUsuarios::bot(std::int64_t ahora) {
+    if (const int conocido = m_db.botConocido()) return conocido;
     auto& s = m_db.sql("SELECT id FROM usuarios WHERE bot = 1 ORDER BY id LIMIT 1");
-    if (s.paso()) return s.entero(0);
-    const int id = crear(nombreDisponible(kNombreBot), "", false, ahora);
-    m_db.sql("UPDATE usuarios SET bot = 1 WHERE id = ?1").enlazar(1, id).ejecutar();
+    int id = s.paso() ? s.entero(0) : 0;
+    if (!id) {
+        id = crear(nombreDisponible(kNombreBot), "", false, ahora);
+        m_db.sql("UPDATE usuarios SET bot = 1 WHERE id = ?1").enlazar(1, id).ejecutar();
+    }
+    m_db.recordarBot(id);
     return id;
 }
 

@@ -65,6 +65,7 @@ void BaseDatos::soltarSentencias() {
         if (sentencia->conFila()) sentencia->soltar();
 }
 void BaseDatos::deshacer() {
+    m_bot = 0;
     soltarSentencias();
     if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
@@ -87,6 +88,7 @@ void BaseDatos::Marca::soltar() {
 
 void BaseDatos::Marca::volver() {
     m_abierta = false;
+    m_db.m_bot = 0;
     m_db.soltarSentencias();
     m_db.sql("ROLLBACK TO accion").ejecutar();
     m_db.sql("RELEASE accion").ejecutar();

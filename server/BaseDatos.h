@@ -63,6 +63,12 @@ public:
         bool m_abierta = true;
     };
 
+    // The server's own opponent's account, once this connection has read it:
+    // it never changes once made. Forgotten whenever anything is undone,
+    // since the account may have been made by what was undone.
+    int botConocido() const { return m_bot; }
+    void recordarBot(int id) { m_bot = id; }
+
     std::int64_t ultimoId() const;
     int cambios() const;
     int versionEsquema();
@@ -72,6 +78,7 @@ private:
 
     sqlite3* m_db = nullptr;
     Modo m_modo;
+    int m_bot = 0;
     std::map<std::string, std::unique_ptr<Sentencia>, std::less<>> m_cache;
 };
 

@@ -1,7 +1,11 @@
 #include "server/Vista.h"
 
 #include <ctime>
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "server/BaseDatos.h"
 #include "server/Contexto.h"
@@ -32,6 +36,34 @@ void puntos(Contexto& c, Valor& obj, const char* nombre, const Lado& l) {
     agregar(c, obj, nombre, std::move(a));
 }
 
+// What the games of one list share: their rivals' accounts and the chat
+// with each, read once per list (nothing in a list writes either).
+struct Compartido {
+    std::map<int, std::optional<Usuario>> rivales;
+    std::map<int, std::pair<std::int64_t, int>> chats; // last message, any unread
+};
+
+std::optional<Usuario> rivalDe(Contexto& c, int id, Compartido* compartido) {
+    if (!compartido) return c.usuarios.porId(id);
+    auto it = compartido->rivales.find(id);
+    if (it == compartido->rivales.end()) it = compartido->rivales.emplace(id, c.usuarios.porId(id)).first;
+    return it->second;
+}
+
+std::pair<std::int64_t, int> chatCon(Contexto& c, int usuario, int otro, Compartido* compartido) {
+    if (compartido)
+        if (auto it = compartido->chats.find(otro); it != compartido->chats.end()) return it->second;
+    std::pair<std::int64_t, int> r{0, 0};
+    auto& s = c.db.sql("SELECT IFNULL(MAX(fecha), 0), IFNULL(SUM(de = ?2 AND leido = 0), 0) FROM chat"
+                       " WHERE (de = ?1 AND para = ?2) OR (de = ?2 AND para = ?1)");
+    s.enlazar(1, usuario).enlazar(2, otro);
+    if (s.paso()) r = {s.entero64(0), s.entero(1) > 0 ? 1 : 0};
+    if (compartido) compartido->chats.emplace(otro, r);
+    return r;
+}
+
+Valor objetoCon(Contexto& c, const Partida& p, int usuario, Compartido* compartido);
+
 std::string fecha(std::int64_t t) {
     const std::time_t tt = static_cast<std::time_t>(t);
     std::tm tm{};
@@ -42,11 +74,14 @@ std::string fecha(std::int64_t t) {
 }
 } // namespace
 
-Valor Vista::objeto(Contexto& c, const Partida& p, int usuario) {
+Valor Vista::objeto(Contexto& c, const Partida& p, int usuario) { return objetoCon(c, p, usuario, nullptr); }
+
+namespace {
+Valor objetoCon(Contexto& c, const Partida& p, int usuario, Compartido* compartido) {
     Valor o(rapidjson::kObjectType);
     const Lado& yo = p.lado(usuario);
     const Lado& otro = p.rival(usuario);
-    const auto rival = otro.jugador ? c.usuarios.porId(otro.jugador) : std::nullopt;
+    const auto rival = otro.jugador ? rivalDe(c, otro.jugador, compartido) : std::nullopt;
 
     int tipoPendiente = -1;
     if (p.estado == 0) tipoPendiente = !p.tieneRival() ? 0 : (p.lados[0].jugador == usuario ? 1 : 2);
@@ -78,15 +113,7 @@ Valor Vista::objeto(Contexto& c, const Partida& p, int usuario) {
 
     std::int64_t ultimoChat = 0;
     int chatNuevo = 0;
-    if (otro.jugador) {
-        auto& s = c.db.sql("SELECT IFNULL(MAX(fecha), 0), IFNULL(SUM(de = ?2 AND leido = 0), 0) FROM chat"
-                           " WHERE (de = ?1 AND para = ?2) OR (de = ?2 AND para = ?1)");
-        s.enlazar(1, usuario).enlazar(2, otro.jugador);
-        if (s.paso()) {
-            ultimoChat = s.entero64(0);
-            chatNuevo = s.entero(1) > 0 ? 1 : 0;
-        }
-    }
+    if (otro.jugador) std::tie(ultimoChat, chatNuevo) = chatCon(c, usuario, otro.jugador, compartido);
     entero(c, o, "fechaUltimoChat", ultimoChat);
     entero(c, o, "chat", chatNuevo);
     for (int i = 0; i < 3; ++i) {
@@ -105,6 +132,7 @@ Valor Vista::objeto(Contexto& c, const Partida& p, int usuario) {
     for (std::size_t k = 0; k < 4; ++k) entero(c, o, kComodin[k], yo.comodines[k]);
     return o;
 }
+} // namespace
 
 void Vista::enRaiz(Contexto& c, const Partida& p, int usuario) {
     Valor o = objeto(c, p, usuario);
@@ -121,6 +149,7 @@ void Vista::listas(Contexto& c, int usuario, bool soloTerminadas) {
     // A finished list of reasonable length: the newest ones.
     constexpr int kTerminadasMaximas = 60;
     int numTerminadas = 0;
+    Compartido compartido;
     for (std::int64_t id : c.partidas.dePlayer(usuario)) {
         auto p = c.partidas.cargar(id);
         if (!p) continue;
@@ -128,15 +157,15 @@ void Vista::listas(Contexto& c, int usuario, bool soloTerminadas) {
         if (p->estado >= 2) {
             if (p->lado(usuario).borrada || numTerminadas >= kTerminadasMaximas) continue;
             ++numTerminadas;
-            terminadas.PushBack(objeto(c, *p, usuario), a);
+            terminadas.PushBack(objetoCon(c, *p, usuario, &compartido), a);
         } else if (soloTerminadas) {
             continue;
         } else if (p->estado == 0) {
-            pendientes.PushBack(objeto(c, *p, usuario), a);
+            pendientes.PushBack(objetoCon(c, *p, usuario, &compartido), a);
         } else if (p->turno == usuario) {
-            mias.PushBack(objeto(c, *p, usuario), a);
+            mias.PushBack(objetoCon(c, *p, usuario, &compartido), a);
         } else {
-            otro.PushBack(objeto(c, *p, usuario), a);
+            otro.PushBack(objetoCon(c, *p, usuario, &compartido), a);
         }
     }
     if (!soloTerminadas) {

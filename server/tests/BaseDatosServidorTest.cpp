@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "server/AlmacenUsuarios.h"
 #include "server/BaseDatos.h"
 #include "server/Transaccion.h"
 #include "server/tests/ClienteDePrueba.h"
@@ -53,6 +54,33 @@ TEST_F(Base, ASavepointUndoesOnlyWhatCameAfterIt) {
     auto& q = db.sql("SELECT group_concat(motivo, ',') FROM (SELECT motivo FROM reportes ORDER BY rowid)");
     ASSERT_TRUE(q.paso());
     EXPECT_EQ(q.texto(0), "antes,guardado");
+}
+
+// The opponent's account is kept in mind once read, but never past an undo
+// that may have taken it away: its id must always be a row that exists.
+TEST_F(Base, TheServersOpponentMadeInAnUndoneStepIsMadeAgain) {
+    BaseDatos db(ruta);
+    servidor::AlmacenUsuarios usuarios(db, 1000);
+    const auto existe = [&db](int id) {
+        auto& q = db.sql("SELECT COUNT(*) FROM usuarios WHERE id = ?1 AND bot = 1");
+        q.enlazar(1, id);
+        return q.paso() && q.entero(0) == 1;
+    };
+    {
+        servidor::Transaccion t(db);
+        {
+            BaseDatos::Marca m(db);
+            EXPECT_TRUE(existe(usuarios.bot(0)));
+            m.volver(); // the account made above is gone
+        }
+        const int bot = usuarios.bot(0);
+        EXPECT_TRUE(existe(bot));
+        EXPECT_EQ(usuarios.bot(0), bot);
+        // Left without a commit: rolled back, this account too.
+    }
+    servidor::Transaccion t(db);
+    EXPECT_TRUE(existe(usuarios.bot(0)));
+    t.confirmar();
 }
 
 TEST_F(Base, AReadingConnectionRefusesWritesAndSeesEachCommitInItsNextTransaction) {
