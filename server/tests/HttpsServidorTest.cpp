@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -15,32 +14,14 @@
 #include "core/Usuario.h"
 #include "server/Servidor.h"
 #include "server/tests/ClienteDePrueba.h"
+#include "server/tests/HttpsDePrueba.h"
 #include "server/tests/JugadaDePrueba.h"
 
 namespace {
 
 // A server on a free loopback port, stopped when the test ends.
-struct HttpsDePrueba {
-    ServidorDePrueba datos;
-    std::unique_ptr<servidor::Servidor> https;
-    std::thread hilo;
-    int puerto = -1;
-    std::string ca;
-
-    HttpsDePrueba() {
-        const std::string tls = (datos.carpeta / "tls").string();
-        const std::string orden = std::string(ZV_SOURCE_DIR) + "/server/crear-ca.sh " + tls + " >/dev/null";
-        if (std::system(orden.c_str()) != 0) return;
-        ca = tls + "/ca.crt";
-        https = std::make_unique<servidor::Servidor>(*datos.despachador, tls + "/server.crt",
-                                                     tls + "/server.key", 16);
-        puerto = https->enlazar("127.0.0.1", 0);
-        hilo = std::thread([this] { https->servir(); });
-    }
-    ~HttpsDePrueba() {
-        if (https) https->parar();
-        if (hilo.joinable()) hilo.join();
-    }
+struct HttpsDePrueba : HttpsEnMarcha {
+    HttpsDePrueba() : HttpsEnMarcha(16) {}
 
     std::unique_ptr<httplib::SSLClient> clienteHttps() const {
         auto c = std::make_unique<httplib::SSLClient>("127.0.0.1", puerto);

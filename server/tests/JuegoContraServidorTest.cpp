@@ -5,12 +5,10 @@
 // screen, against the server's own opponent and against a second device.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "app/AppDelegate.h"
 #include "board/PantallaTablero.h"
@@ -28,6 +26,7 @@
 #include "screens/PantallaPrincipal.h"
 #include "server/Servidor.h"
 #include "server/tests/ClienteDePrueba.h"
+#include "server/tests/HttpsDePrueba.h"
 
 namespace {
 
@@ -43,32 +42,9 @@ using ::testing::AssertionSuccess;
 // The wheel held at 500 (rounds 1 and 2).
 constexpr float k500 = 326.25f;
 
-// The server on a free loopback port with a certificate authority of its
-// own, serving on threads of its own until the test ends.
-struct ServidorEnMarcha {
-    ServidorDePrueba datos;
-    std::unique_ptr<servidor::Servidor> https;
-    std::thread hilo;
-    std::string origen;
-    std::string ca;
-
-    explicit ServidorEnMarcha(int esperaAleatoria) : datos(esperaAleatoria) {
-        const std::string tls = (datos.carpeta / "tls").string();
-        const std::string orden = std::string(ZV_SOURCE_DIR) + "/server/crear-ca.sh " + tls + " >/dev/null";
-        if (std::system(orden.c_str()) != 0) return;
-        ca = tls + "/ca.crt";
-        https = std::make_unique<servidor::Servidor>(*datos.despachador, tls + "/server.crt",
-                                                     tls + "/server.key", 4);
-        const int puerto = https->enlazar("127.0.0.1", 0);
-        if (puerto <= 0) return;
-        origen = "https://127.0.0.1:" + std::to_string(puerto);
-        hilo = std::thread([this] { https->servir(); });
-    }
-    ~ServidorEnMarcha() {
-        if (https) https->parar();
-        if (hilo.joinable()) hilo.join();
-    }
-    bool enMarcha() const { return hilo.joinable(); }
+// The server on four threads of its own.
+struct ServidorEnMarcha : HttpsEnMarcha {
+    explicit ServidorEnMarcha(int esperaAleatoria) : HttpsEnMarcha(4, esperaAleatoria) {}
 };
 
 // One phone with the game: a data folder of its own, kept between openings
@@ -83,7 +59,7 @@ struct Dispositivo {
         : uid(std::move(id)) {
         HarnessOptions opciones;
         opciones.realServer.emplace();
-        opciones.realServer->origin = servidor.origen;
+        opciones.realServer->origin = servidor.origen();
         opciones.realServer->caBundlePath = servidor.ca;
         opciones.writablePath = (carpeta / uid).string();
         h = std::make_unique<Harness>(opciones);

@@ -4,6 +4,7 @@ if(ZV_BUILD_TESTS)
             server/tests/BaseDatosServidorTest.cpp
             server/tests/ClienteDePrueba.cpp
             server/tests/CuentaServidorTest.cpp
+            server/tests/HttpsDePrueba.cpp
             server/tests/HttpsServidorTest.cpp
             server/tests/MuerteServidorTest.cpp
             server/tests/PanelesServidorTest.cpp
@@ -17,6 +18,7 @@ if(ZV_BUILD_TESTS)
     zv_test(zorvel_juego_servidor_tests
         SOURCES
             server/tests/ClienteDePrueba.cpp
+            server/tests/HttpsDePrueba.cpp
             server/tests/JuegoContraServidorTest.cpp
         DEPS zorvel_server_https zorvel_game eng_testing)
     # Each frame waits at most 40 s for a reply; the whole road takes seconds.
