@@ -162,8 +162,8 @@ bool TableroJugador::tocarCuadroComodin(eng::Touch* toque, eng::Event* evento) {
 
 void TableroJugador::mostramosComodin(eng::Node*) {
     if (eng::LayerColor* fondo = pantalla.fondoAlerta.get()) fondo->removeFromParentAndCleanup(true);
-    pantalla.fondoAlerta.soltar();
-    pantalla.panelAlerta.soltar();
+    pantalla.fondoAlerta.reset();
+    pantalla.panelAlerta.reset();
     pantalla.hayPopup = false;
     comodinSorteado = eng::random::next() % 4;
     const Tipo& t = ComodinesTablero::tipo(comodinSorteado);

@@ -163,7 +163,7 @@ template <class Base> void LobbyPartida<Base>::ponerBotones() {
     if (barra) barra->setLocalZOrder(1);
     eng::Node* padre = barra ? static_cast<eng::Node*>(barra) : this;
     const struct {
-        NodoDialogo<eng::Sprite>* boton;
+        eng::WeakNode<eng::Sprite>* boton;
         const char* imagen;
         float x;
         const char* nombre;

@@ -72,14 +72,14 @@ public:
     bool partidaTerminada = false;
     // "ABANDONAR" or "PARTIDA_NUEVA".
     std::string accionPendiente;
-    NodoDialogo<eng::Label> etiquetaCuentaAtras;
+    eng::WeakNode<eng::Label> etiquetaCuentaAtras;
     bool esperando = false;
     int segundosCuentaAtras = 0;
 
-    NodoDialogo<eng::Sprite> btJugar, btAtras, btSonido, btChat, btAmigo, btCompartir;
-    NodoDialogo<eng::Label> rotuloJugar, etiquetaTitulo;
+    eng::WeakNode<eng::Sprite> btJugar, btAtras, btSonido, btChat, btAmigo, btCompartir;
+    eng::WeakNode<eng::Label> rotuloJugar, etiquetaTitulo;
     // The points of each round (mine, theirs) and the totals, for reading back.
-    NodoDialogo<eng::Label> puntosMios[3], puntosSuyos[3], totalMio, totalSuyo;
+    eng::WeakNode<eng::Label> puntosMios[3], puntosSuyos[3], totalMio, totalSuyo;
 
 protected:
     // The concrete lobbies' create and createScene; the banner goes before

@@ -10,6 +10,7 @@
 #include "eng/media/Sprite.h"
 #include "eng/physics/PhysicsWorld.h"
 #include "eng/scene/Scene.h"
+#include "eng/scene/WeakNode.h"
 #include "live/PantallaJuegoBase.h"
 #include "live/PartidaLive.h"
 
@@ -82,9 +83,9 @@ public:
     bool turnoDelJugador = true;
 
     // --- nodes (the screen's children; the pointers hold no reference)
-    eng::Sprite* cuadroTiempo = nullptr;
-    eng::Label* etiquetaTiempo = nullptr;
-    eng::Label* etiquetaTurno = nullptr;
+    eng::WeakNode<eng::Sprite> cuadroTiempo;
+    eng::WeakNode<eng::Label> etiquetaTiempo;
+    eng::WeakNode<eng::Label> etiquetaTurno;
 
 protected:
     // The screen build of both boards: the base's layout, fresh points, the

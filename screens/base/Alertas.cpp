@@ -51,7 +51,7 @@ void Alertas::mostrarCargando() {
 void Alertas::ocultarCargando() {
     hayCargando = false;
     if (eng::LayerColor* capa = capaCargando.get()) capa->removeFromParentAndCleanup(true);
-    capaCargando.soltar();
+    capaCargando.reset();
 }
 
 // --- the frame
@@ -113,8 +113,8 @@ void Alertas::cerrarAlerta(CodigoCierre codigo, float espera, bool conSonido) {
     panel->runAction(cierre);
 }
 
-std::vector<NodoDialogoBase*> Alertas::nodosDeDialogo() {
-    std::vector<NodoDialogoBase*> nodos{&fondoAlerta, &panelAlerta, &btVolver};
+std::vector<eng::WeakNodeBase*> Alertas::nodosDeDialogo() {
+    std::vector<eng::WeakNodeBase*> nodos{&fondoAlerta, &panelAlerta, &btVolver};
     m_avisos.nodosDeDialogo(nodos);
     m_menus.nodosDeDialogo(nodos);
     m_cuenta.nodosDeDialogo(nodos);
@@ -154,9 +154,9 @@ void Alertas::ocultarAlerta(eng::Node* nodo, CodigoCierre codigo) {
             eng::log("quita dispacher");
             dispatcher().removeEventListenersForTarget(hijo, true);
         }
-        for (NodoDialogoBase* h : nodosDeDialogo()) {
-            eng::Node* n = h->nodo();
-            if (n && (n == fondo || fondo->isAncestorOf(n))) h->soltar();
+        for (eng::WeakNodeBase* h : nodosDeDialogo()) {
+            eng::Node* n = h->node();
+            if (n && (n == fondo || fondo->isAncestorOf(n))) h->reset();
         }
         fondo->removeFromParentAndCleanup(true);
     }

@@ -14,6 +14,7 @@
 #include "eng/net/HttpClient.h"
 #include "eng/net/HttpResponse.h"
 #include "eng/scene/Layer.h"
+#include "eng/scene/WeakNode.h"
 #include "eng/ui/EditBox.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/AlertasAmigos.h"
@@ -26,7 +27,6 @@
 #include "screens/base/AlertasMenu.h"
 #include "screens/base/AlertasNuevaPartida.h"
 #include "screens/base/CodigoCierre.h"
-#include "screens/base/NodoDialogo.h"
 #include "screens/base/PantallaBase.h"
 
 namespace eng {
@@ -156,10 +156,10 @@ public:
     bool hayLobby = false;
     bool hayCargando = false;
 
-    NodoDialogo<eng::LayerColor> fondoAlerta;
-    NodoDialogo<eng::Layer> panelAlerta;
+    eng::WeakNode<eng::LayerColor> fondoAlerta;
+    eng::WeakNode<eng::Layer> panelAlerta;
     // The back button of the dialog shown (CodigoCierre::Cancelar).
-    NodoDialogo<eng::Sprite> btVolver;
+    eng::WeakNode<eng::Sprite> btVolver;
     eng::Size tamanoVisible;
     // The user a list row chose, whom Chat and EstadisticasElegido act on.
     int idUsuarioElegido = 0;
@@ -171,9 +171,9 @@ private:
     bool tocarBoton(eng::Touch* touch, eng::Event* event);
     bool tocarMenu(eng::Touch* touch, eng::Event* event);
     // Every node handle of the dialogs, for letting go of a closed dialog's.
-    std::vector<NodoDialogoBase*> nodosDeDialogo();
+    std::vector<eng::WeakNodeBase*> nodosDeDialogo();
 
-    NodoDialogo<eng::LayerColor> capaCargando;
+    eng::WeakNode<eng::LayerColor> capaCargando;
 
     AlertasAvisos m_avisos{*this};
     AlertasMenu m_menus{*this};

@@ -45,7 +45,7 @@ eng::ui::ListView* nuevaLista(eng::Node* panel) {
     return piezas::lista(panel, {480, 510}, {0, 90}, "listaUsuarios");
 }
 
-bool contiene(const std::vector<eng::RefPtr<eng::Node>>& botones, const eng::Node* nodo) {
+bool contiene(const std::vector<eng::WeakNode<eng::Node>>& botones, const eng::Node* nodo) {
     for (const auto& b : botones)
         if (b.get() == nodo) return true;
     return false;
@@ -65,7 +65,7 @@ void AlertasAmigos::mostrarAlertaAmigosEnemigos() {
         piezas::filaMenu(panel, "btListaEnemigos", 550, "ico_enemigos.png", "lista_enemigos");
     imagen(panel, "pie.png", {240, 495});
 
-    eng::WeakRef<eng::Node> filaAmigos(amigos), filaEnemigos(enemigos);
+    eng::WeakNode<eng::Node> filaAmigos(amigos), filaEnemigos(enemigos);
     // Taps here are taken whatever the loading indicator says.
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
         piezas::listener([this, filaAmigos, filaEnemigos](eng::Touch* t, eng::Event* e) {
@@ -183,7 +183,7 @@ void AlertasAmigos::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::Http
                         enemigos ? 0.f : 244.f);
         if (i == total - 1) imagen(fila, "pie.png", {240, -6});
         auto boton = [&](const char* fichero, const char* nombre, float x,
-                         std::vector<eng::RefPtr<eng::Node>>& v) {
+                         std::vector<eng::WeakNode<eng::Node>>& v) {
             eng::Sprite* b = imagen(fila, fichero, {x, 35}, nombre);
             if (!b) return;
             b->setTag(amigo->idUsuario);
@@ -209,7 +209,7 @@ void AlertasAmigos::mostrarAlertaBuscarUsuariosAmigosEnemigos() {
     // The back button leads back to a list here, not to the screen.
     btVolverBuscarAmigos = pantalla.btVolver.get();
     if (eng::Sprite* atras = btVolverBuscarAmigos.get()) atras->setName("btVolverBuscar");
-    pantalla.btVolver.soltar();
+    pantalla.btVolver.reset();
 
     eng::ui::EditBox* campo = nullptr;
     eng::Sprite* buscar = nullptr;
@@ -232,7 +232,7 @@ void AlertasAmigos::mostrarAlertaBuscarUsuariosAmigosEnemigos() {
                 if (nombre.size() <= 2) return true;
                 if (eng::ui::ListView* anterior = listaUsuarios.get())
                     anterior->removeFromParentAndCleanup(true);
-                listaUsuarios.soltar();
+                listaUsuarios.reset();
                 pantalla.mostrarCargando();
                 Sonidos::sonarPulsarBoton();
                 auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
@@ -305,6 +305,6 @@ void AlertasAmigos::selectedAmigoEnemigo(eng::ui::ListView* sender, eng::ui::Lis
     }
 }
 
-void AlertasAmigos::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) {
+void AlertasAmigos::nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos) {
     nodos.insert(nodos.end(), {&listaUsuarios, &campoBuscar, &btBuscar});
 }

@@ -6,10 +6,10 @@
 #include "eng/base/Ref.h"
 #include "eng/media/Sprite.h"
 #include "eng/scene/Layer.h"
+#include "eng/scene/WeakNode.h"
 #include "eng/ui/EditBox.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/FamiliaDialogos.h"
-#include "screens/base/NodoDialogo.h"
 
 namespace eng {
 class HttpClient;
@@ -30,7 +30,7 @@ public:
     void mostrarAlertaBuscarUsuariosAmigosEnemigos();
 
     // This family's handles that the frame lets go of with their dialog.
-    void nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos);
+    void nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos);
 
     // Which list the search adds to and goes back to: 0 friends, 1 enemies,
     // 2 friends, back to the new game's friends.
@@ -43,15 +43,15 @@ private:
     void mostrarUsuariosBuscadosAmigosEnemigos(eng::HttpClient* client, const eng::HttpResponse* response);
     void selectedAmigoEnemigo(eng::ui::ListView* sender, eng::ui::ListView::EventType eventType);
 
-    NodoDialogo<eng::Sprite> filaAniadirAmigoEnemigo;
+    eng::WeakNode<eng::Sprite> filaAniadirAmigoEnemigo;
     // The rows' buttons, told apart by the user's id in their tag.
-    std::vector<eng::RefPtr<eng::Node>> botonesEliminar;
-    std::vector<eng::RefPtr<eng::Node>> botonesChat;
-    std::vector<eng::RefPtr<eng::Node>> botonesEstadis;
+    std::vector<eng::WeakNode<eng::Node>> botonesEliminar;
+    std::vector<eng::WeakNode<eng::Node>> botonesChat;
+    std::vector<eng::WeakNode<eng::Node>> botonesEstadis;
     // The search dialog, which the results come back to.
-    NodoDialogo<eng::Layer> panelBuscarAmigos;
-    NodoDialogo<eng::Sprite> btVolverBuscarAmigos;
-    NodoDialogo<eng::ui::EditBox> campoBuscar;
-    NodoDialogo<eng::Sprite> btBuscar;
-    NodoDialogo<eng::ui::ListView> listaUsuarios;
+    eng::WeakNode<eng::Layer> panelBuscarAmigos;
+    eng::WeakNode<eng::Sprite> btVolverBuscarAmigos;
+    eng::WeakNode<eng::ui::EditBox> campoBuscar;
+    eng::WeakNode<eng::Sprite> btBuscar;
+    eng::WeakNode<eng::ui::ListView> listaUsuarios;
 };

@@ -152,7 +152,7 @@ void AlertasAvisos::mostrarAlertaPuntuar() {
     if (noQuiero) noQuiero->setName("btNoQuiero");
     if (masTarde) masTarde->setName("btMasTarde");
 
-    eng::WeakRef<eng::Node> verde(puntuar), rojo(noQuiero), azul(masTarde);
+    eng::WeakNode<eng::Node> verde(puntuar), rojo(noQuiero), azul(masTarde);
     // Claims the touches it handles: the flag drops at once here, and the
     // screen below must not take the same tap.
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
@@ -206,7 +206,7 @@ void AlertasAvisos::mostrarAlertaActualizar(int version) {
     if (aceptar) aceptar->setName("btActualizar");
     if (cancelar) cancelar->setName("btNoActualizar");
 
-    eng::WeakRef<eng::Node> verde(aceptar), rojo(cancelar);
+    eng::WeakNode<eng::Node> verde(aceptar), rojo(cancelar);
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
         piezas::listener([this, verde, rojo](eng::Touch* t, eng::Event* e) {
             eng::Node* nodo = tocado(t, e);
@@ -250,7 +250,7 @@ void AlertasAvisos::mostrarAlertaAjustesError(const char* mensaje) {
     if (aceptar) aceptar->setName("btAceptarAjustesError");
     ponerTexto(interior, texto("aceptar"), 36, {240, 210});
 
-    eng::WeakRef<eng::Node> capaDebil(capa), interiorDebil(interior);
+    eng::WeakNode<eng::Node> capaDebil(capa), interiorDebil(interior);
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
         piezas::listener([this, capaDebil, interiorDebil](eng::Touch* t, eng::Event* e) {
             if (!tocado(t, e)) return false;
@@ -339,7 +339,7 @@ void AlertasAvisos::mostrarAlertaLobby(std::string nombre, std::string idFB) {
         rueda->runAction(girarSiempre());
 
     pantalla.addChild(capa, Alertas::Z_ALERTA);
-    eng::WeakRef<eng::Node> capaDebil(capa);
+    eng::WeakNode<eng::Node> capaDebil(capa);
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(piezas::listener([this, capaDebil](eng::Touch* t,
                                                                                              eng::Event* e) {
         eng::log("listenerLobby hayPopup %s hayCargando %s", pantalla.hayPopup ? "SI" : "NO",
@@ -368,7 +368,7 @@ bool AlertasAvisos::tocarBoton(eng::Node* nodo) {
     return true;
 }
 
-void AlertasAvisos::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) {
+void AlertasAvisos::nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos) {
     nodos.insert(nodos.end(), {&btConfirmar, &btAceptarComodin});
 }
 

@@ -5,8 +5,8 @@
 
 #include "eng/base/Types.h"
 #include "eng/media/Sprite.h"
+#include "eng/scene/WeakNode.h"
 #include "screens/base/FamiliaDialogos.h"
-#include "screens/base/NodoDialogo.h"
 
 namespace eng {
 class Event;
@@ -44,7 +44,7 @@ public:
     // false when `nodo` is none of them.
     bool tocarBoton(eng::Node* nodo);
     // This family's handles that the frame lets go of with their dialog.
-    void nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos);
+    void nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos);
 
     // Up while the settings-error popup shows: the account buttons wait.
     bool hayPopupAjustesError = false;
@@ -59,6 +59,6 @@ private:
     // Sprite of a sheet frame, or the file of that name; nullptr when neither exists.
     eng::Sprite* ponerImagenDePlist(eng::Node* padre, const std::string& nombre, eng::Vec2 posicion);
 
-    NodoDialogo<eng::Sprite> btConfirmar;
-    NodoDialogo<eng::Sprite> btAceptarComodin;
+    eng::WeakNode<eng::Sprite> btConfirmar;
+    eng::WeakNode<eng::Sprite> btAceptarComodin;
 };

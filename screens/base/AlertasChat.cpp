@@ -121,7 +121,7 @@ void AlertasChat::mostrarChat(int idAmigo) {
     lista->setContentSize({480, 650});
     lista->setPosition(0, 70);
     panel->addChild(lista);
-    listaChat = eng::RefPtr<eng::ui::ListView>(lista);
+    listaChat = lista;
     altoChat = 0;
 
     pedirChat(0.f);
@@ -249,7 +249,7 @@ void AlertasChat::mostrarAlertaMeMolesta() {
     eng::Sprite* cancelar = imagen(interior, "bt_rojo.png", {350, 200}, "btCancelarMeMolesta");
     piezas::texto(interior, idioma("cancelar"), 36, {350, 210});
 
-    eng::WeakRef<eng::Node> verde(aceptar);
+    eng::WeakNode<eng::Node> verde(aceptar);
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
         piezas::listener([this, verde](eng::Touch* t, eng::Event* e) {
             eng::Node* nodo = piezas::tocado(t, e);
@@ -292,6 +292,6 @@ bool AlertasChat::tocarBoton(eng::Node* nodo) {
     return true;
 }
 
-void AlertasChat::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) {
+void AlertasChat::nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos) {
     nodos.insert(nodos.end(), {&campoChat, &btVolverChat, &btMeMolesta});
 }

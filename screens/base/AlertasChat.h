@@ -6,11 +6,11 @@
 #include "eng/base/Ref.h"
 #include "eng/media/Sprite.h"
 #include "eng/scene/Layer.h"
+#include "eng/scene/WeakNode.h"
 #include "eng/ui/EditBox.h"
 #include "eng/ui/EditBoxDelegate.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/FamiliaDialogos.h"
-#include "screens/base/NodoDialogo.h"
 
 namespace eng {
 class HttpClient;
@@ -46,7 +46,7 @@ public:
     // `nodo` is none of them.
     bool tocarBoton(eng::Node* nodo);
     // This family's handles that the frame lets go of with their dialog.
-    void nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos);
+    void nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos);
 
     bool chatAbierto = false;
     // Replies are shown while it is up.
@@ -63,11 +63,11 @@ private:
     void enviarChat(const std::string& cuerpo, bool llevaComentario);
     void respuestaChat(const eng::HttpResponse* response, int sesion, bool llevaComentario);
 
-    NodoDialogo<eng::ui::EditBox> campoChat;
-    eng::RefPtr<eng::ui::ListView> listaChat;
-    NodoDialogo<eng::Sprite> btVolverChat;
-    NodoDialogo<eng::Sprite> btMeMolesta;
-    NodoDialogo<eng::LayerColor> capaMeMolesta;
+    eng::WeakNode<eng::ui::EditBox> campoChat;
+    eng::WeakNode<eng::ui::ListView> listaChat;
+    eng::WeakNode<eng::Sprite> btVolverChat;
+    eng::WeakNode<eng::Sprite> btMeMolesta;
+    eng::WeakNode<eng::LayerColor> capaMeMolesta;
     // The chat keeps its own resend count so that its polls never reset the
     // bound of the screen's other requests.
     int reintentosChat = 0;

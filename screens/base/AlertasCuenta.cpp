@@ -225,10 +225,10 @@ void AlertasCuenta::repuestaCambioClaveServidor(eng::HttpClient*, const eng::Htt
 }
 
 void AlertasCuenta::mostrarCamposAjustes(bool visibles) {
-    NodoDialogo<eng::ui::EditBox>* campos[] = {&campoNombreUsuario, &campoClaveNueva, &campoRepetirClave,
-                                               &campoCorreo,        &campoClave,      &campoClaveAnterior};
-    for (NodoDialogoBase* campo : campos)
-        if (eng::Node* n = campo->nodo()) n->setVisible(visibles);
+    eng::WeakNode<eng::ui::EditBox>* campos[] = {&campoNombreUsuario, &campoClaveNueva, &campoRepetirClave,
+                                                 &campoCorreo,        &campoClave,      &campoClaveAnterior};
+    for (eng::WeakNodeBase* campo : campos)
+        if (eng::Node* n = campo->node()) n->setVisible(visibles);
 }
 
 // --- the buttons on the frame's menu listener
@@ -248,7 +248,7 @@ bool AlertasCuenta::tocarMenu(eng::Node* nodo) {
     return true;
 }
 
-void AlertasCuenta::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) {
+void AlertasCuenta::nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos) {
     nodos.insert(nodos.end(),
                  {&btCambiarClave, &btCambiarUsuario, &btInvitadoUsuario, &campoNombreUsuario,
                   &campoClaveNueva, &campoRepetirClave, &campoCorreo, &campoClave, &campoClaveAnterior});

@@ -5,9 +5,9 @@
 
 #include "eng/media/Sprite.h"
 #include "eng/scene/Layer.h"
+#include "eng/scene/WeakNode.h"
 #include "eng/ui/EditBox.h"
 #include "screens/base/FamiliaDialogos.h"
-#include "screens/base/NodoDialogo.h"
 
 namespace eng {
 class HttpClient;
@@ -35,7 +35,7 @@ public:
     // `nodo` is none of them. They wait while the settings-error popup shows.
     bool tocarMenu(eng::Node* nodo);
     // This family's handles that the frame lets go of with their dialog.
-    void nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos);
+    void nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos);
 
 private:
     void repuestaCambioInvitadoPorUsuarioServidor(eng::HttpClient* client, const eng::HttpResponse* response);
@@ -43,9 +43,9 @@ private:
     void repuestaCambioClaveServidor(eng::HttpClient* client, const eng::HttpResponse* response);
 
     // The panel of the dialog, which a guest's accepted change closes.
-    NodoDialogo<eng::Layer> panelCuenta;
-    NodoDialogo<eng::Sprite> btCambiarClave, btCambiarUsuario, btInvitadoUsuario;
-    NodoDialogo<eng::ui::EditBox> campoNombreUsuario, campoClaveNueva, campoRepetirClave, campoCorreo,
+    eng::WeakNode<eng::Layer> panelCuenta;
+    eng::WeakNode<eng::Sprite> btCambiarClave, btCambiarUsuario, btInvitadoUsuario;
+    eng::WeakNode<eng::ui::EditBox> campoNombreUsuario, campoClaveNueva, campoRepetirClave, campoCorreo,
         campoClave, campoClaveAnterior;
     // What the forms sent, stored once the server accepts it.
     std::string nombreEnviado, correoEnviado;

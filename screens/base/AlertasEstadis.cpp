@@ -164,7 +164,7 @@ void AlertasEstadis::mostrarPantallaRankings() {
                                       pantalla.listenerMenus.get(), true);
 
     const struct {
-        NodoDialogo<eng::Sprite>* campo;
+        eng::WeakNode<eng::Sprite>* campo;
         const char* nombre;
         float y;
         const char* clave;
@@ -284,6 +284,6 @@ bool AlertasEstadis::tocarMenu(eng::Node* nodo) {
     return true;
 }
 
-void AlertasEstadis::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) {
+void AlertasEstadis::nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos) {
     nodos.insert(nodos.end(), {&btRankingGanadas, &btRankingPuntos, &btRankingPaneles, &btRankingPorcentaje});
 }

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "eng/media/Sprite.h"
+#include "eng/scene/WeakNode.h"
 #include "screens/base/FamiliaDialogos.h"
-#include "screens/base/NodoDialogo.h"
 
 namespace eng {
 class HttpClient;
@@ -32,7 +32,7 @@ public:
     // false when `nodo` is none of them.
     bool tocarMenu(eng::Node* nodo);
     // This family's handles that the frame lets go of with their dialog.
-    void nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos);
+    void nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos);
 
     // The ranking chosen in the menu: 1 games won, 2 points, 3 panels, 4 percentage.
     int tipoRanking = 0;
@@ -45,6 +45,6 @@ private:
     // header on the dialog.
     void compartir(eng::Vec2 cabecera, float escala);
 
-    NodoDialogo<eng::Sprite> btCompartir;
-    NodoDialogo<eng::Sprite> btRankingGanadas, btRankingPuntos, btRankingPaneles, btRankingPorcentaje;
+    eng::WeakNode<eng::Sprite> btCompartir;
+    eng::WeakNode<eng::Sprite> btRankingGanadas, btRankingPuntos, btRankingPaneles, btRankingPorcentaje;
 };

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "eng/media/Sprite.h"
+#include "eng/scene/WeakNode.h"
 #include "eng/storage/Value.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/FamiliaDialogos.h"
-#include "screens/base/NodoDialogo.h"
 
 namespace eng {
 class HttpClient;
@@ -51,7 +51,7 @@ public:
     // The social log-in whose handlers are in `grupo` is over, one way or another.
     void terminarLoginFB(const char* grupo);
     // This family's handles that the frame lets go of with their dialog.
-    void nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos);
+    void nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos);
 
     // After the log-in: the new game's social friends rather than the share.
     bool abrirAmigosFBTrasLogin = false;
@@ -72,6 +72,6 @@ private:
     // The social id of the log-in under way, kept in case the server's reply lacks it.
     std::string idFBLogin;
     // The invitation dialog.
-    NodoDialogo<eng::Sprite> btInvitar;
-    NodoDialogo<eng::ui::ListView> listaUsuarios;
+    eng::WeakNode<eng::Sprite> btInvitar;
+    eng::WeakNode<eng::ui::ListView> listaUsuarios;
 };

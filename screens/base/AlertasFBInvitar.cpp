@@ -113,4 +113,4 @@ void AlertasFB::peticionMandada(eng::Ref*, const eng::Value&) {
     pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
 }
 
-void AlertasFB::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) { nodos.push_back(&listaUsuarios); }
+void AlertasFB::nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos) { nodos.push_back(&listaUsuarios); }

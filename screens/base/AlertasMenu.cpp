@@ -272,7 +272,7 @@ void AlertasMenu::irTerminadas() {
     eng::Director::getInstance()->replaceScene(escena);
 }
 
-void AlertasMenu::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) {
+void AlertasMenu::nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos) {
     nodos.insert(nodos.end(), {&btAjustes, &btAmigosEnemigos, &btEstadisticas, &btTerminadas, &btRanking,
                                &btFacebook, &btTwitter, &btUsuario, &btJuego, &btCerrarSesion, &checkSonido,
                                &checkOcultarChat, &checkRecibirNotis, &checkNotisSonido, &checkVibracion,

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "eng/media/Sprite.h"
+#include "eng/scene/WeakNode.h"
 #include "screens/base/FamiliaDialogos.h"
-#include "screens/base/NodoDialogo.h"
 
 namespace eng {
 class Node;
@@ -32,21 +32,21 @@ public:
     // when `nodo` is none of them.
     bool tocarMenu(eng::Node* nodo);
     // This family's handles that the frame lets go of with their dialog.
-    void nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos);
+    void nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos);
 
     // The labels and controls of the notification options, faded together.
-    std::vector<NodoDialogo<eng::Node>> grupoNotificacion;
+    std::vector<eng::WeakNode<eng::Node>> grupoNotificacion;
 
 private:
     // Opens the finished games; the menu stays when that screen cannot be made.
     void irTerminadas();
 
     // The main menu.
-    NodoDialogo<eng::Sprite> btAjustes, btAmigosEnemigos, btEstadisticas, btTerminadas, btRanking, btFacebook,
-        btTwitter;
+    eng::WeakNode<eng::Sprite> btAjustes, btAmigosEnemigos, btEstadisticas, btTerminadas, btRanking,
+        btFacebook, btTwitter;
     // The settings menu.
-    NodoDialogo<eng::Sprite> btUsuario, btJuego, btCerrarSesion;
+    eng::WeakNode<eng::Sprite> btUsuario, btJuego, btCerrarSesion;
     // The game and notification settings.
-    NodoDialogo<eng::Sprite> checkSonido, checkOcultarChat, checkRecibirNotis, checkNotisSonido,
+    eng::WeakNode<eng::Sprite> checkSonido, checkOcultarChat, checkRecibirNotis, checkNotisSonido,
         checkVibracion, checkLuminoso, checkAgrupar, checkCampana, btTono;
 };

@@ -71,7 +71,7 @@ void AlertasNuevaPartida::mostrarAlertaNuevaPartida() {
     btAleatorio = filaMenu(panel, "btAleatorio", y - 100, "bt_aleatorio.png", "aleatorio");
     imagen(panel, "pie.png", {240, y - 155});
 
-    for (NodoDialogo<eng::Sprite>* fila :
+    for (eng::WeakNode<eng::Sprite>* fila :
          {&btAmigos, &btAmigosFB, &btAmigosVelandos, &btBuscarOponente, &btAleatorio})
         pantalla.ponerListener(fila->get(), pantalla.listenerBotones.get());
     pantalla.ponerFondoAlerta();
@@ -149,7 +149,7 @@ void AlertasNuevaPartida::recibirListaAmigosNuevaPartida(eng::HttpClient*,
             chat->setName("btChat");
             chat->setTag(amigo->idUsuario);
             pantalla.ponerListener(chat, propio.get());
-            botonesChat.push_back(eng::RefPtr<eng::Node>(chat));
+            botonesChat.emplace_back(chat);
         }
     }
     pantalla.ponerFondoAlerta();
@@ -204,7 +204,7 @@ void AlertasNuevaPartida::buscarUsuariosNuevaPartida() {
     if (eng::ui::ListView* anterior = listaUsuarios.get()) {
         if (anterior->getParent() == pantalla.panelAlerta.get()) anterior->removeFromParentAndCleanup(true);
     }
-    listaUsuarios.soltar();
+    listaUsuarios.reset();
     pantalla.mostrarCargando();
     Sonidos::sonarPulsarBoton();
 
@@ -378,7 +378,7 @@ bool AlertasNuevaPartida::tocarBoton(eng::Node* nodo) {
     return true;
 }
 
-void AlertasNuevaPartida::nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos) {
+void AlertasNuevaPartida::nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos) {
     nodos.insert(nodos.end(), {&btAmigos, &btAmigosFB, &btAmigosVelandos, &btBuscarOponente, &btAleatorio,
                                &checkTiempoReal, &checkTurnos, &campoBuscar, &btBuscar, &listaUsuarios});
 }

@@ -6,11 +6,11 @@
 #include "eng/base/Ref.h"
 #include "eng/media/Sprite.h"
 #include "eng/scene/Layer.h"
+#include "eng/scene/WeakNode.h"
 #include "eng/storage/Value.h"
 #include "eng/ui/EditBox.h"
 #include "eng/ui/ListView.h"
 #include "screens/base/FamiliaDialogos.h"
-#include "screens/base/NodoDialogo.h"
 
 namespace eng {
 class HttpClient;
@@ -45,10 +45,10 @@ public:
     // listener; false when `nodo` is none of them.
     bool tocarBoton(eng::Node* nodo);
     // This family's handles that the frame lets go of with their dialog.
-    void nodosDeDialogo(std::vector<NodoDialogoBase*>& nodos);
+    void nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos);
 
     // The chat buttons of the friends' rows, told apart by the user's id in their tag.
-    std::vector<eng::RefPtr<eng::Node>> botonesChat;
+    std::vector<eng::WeakNode<eng::Node>> botonesChat;
 
 private:
     // Reads the reply to a friends list ask of `accion` into `usuario`; a
@@ -68,17 +68,17 @@ private:
     void recibirAvisoAmigoQuenbrix(eng::HttpClient* client, const eng::HttpResponse* response);
 
     // The menu.
-    NodoDialogo<eng::Sprite> btAmigos, btAmigosFB, btAmigosVelandos, btBuscarOponente, btAleatorio,
+    eng::WeakNode<eng::Sprite> btAmigos, btAmigosFB, btAmigosVelandos, btBuscarOponente, btAleatorio,
         checkTiempoReal, checkTurnos;
     // 1 turn-based, 2 real-time.
     int tipoPartidaAleatoria = 1;
     // The search.
-    NodoDialogo<eng::ui::EditBox> campoBuscar;
-    NodoDialogo<eng::Sprite> btBuscar;
+    eng::WeakNode<eng::ui::EditBox> campoBuscar;
+    eng::WeakNode<eng::Sprite> btBuscar;
     // The list shown, of friends, social friends, sibling-product friends or users found.
-    NodoDialogo<eng::ui::ListView> listaUsuarios;
+    eng::WeakNode<eng::ui::ListView> listaUsuarios;
     std::vector<eng::RefPtr<Amigo>> amigosListados;
-    NodoDialogo<eng::Sprite> filaAniadirAmigo;
+    eng::WeakNode<eng::Sprite> filaAniadirAmigo;
     // A row's chat button was tapped: the row's own choice is not made.
     bool pulsadoBotonFila = false;
 };

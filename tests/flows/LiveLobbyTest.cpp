@@ -50,8 +50,8 @@ eng::RefPtr<PartidaLive> final(std::vector<int> mios, std::vector<int> suyos) {
     return EscenaLobby::registro(4, std::move(mios), std::move(suyos));
 }
 
-std::string textoDe(const NodoDialogo<eng::Label>& l) { return l.get() ? l->getString() : "?"; }
-eng::Color4B colorDe(const NodoDialogo<eng::Label>& l) {
+std::string textoDe(const eng::WeakNode<eng::Label>& l) { return l.get() ? l->getString() : "?"; }
+eng::Color4B colorDe(const eng::WeakNode<eng::Label>& l) {
     return l.get() ? l->getTextColor() : eng::Color4B();
 }
 

@@ -16,15 +16,15 @@
 #include "eng/media/Label.h"
 #include "eng/net/FakeHttpTransport.h"
 #include "eng/scene/Scene.h"
+#include "eng/scene/WeakNode.h"
 #include "live/PantallaPartidaAuto.h"
 #include "live/PantallaTableroAuto.h"
-#include "screens/base/NodoDialogo.h"
 #include "tests/flows/LiveTableroPrueba.h"
 #include "tests/flows/PruebaComun.h"
 
 namespace {
 
-std::string textoDe(const NodoDialogo<eng::Label>& l) { return l.get() ? l->getString() : "?"; }
+std::string textoDe(const eng::WeakNode<eng::Label>& l) { return l.get() ? l->getString() : "?"; }
 
 // The first match, over: the opponent won it.
 constexpr const char* kPrimeraPartida =
