@@ -36,7 +36,7 @@ public:
     // --- dialog callbacks
     void onCancel() override;
     void onConfirmar() override { usarComodin(); }
-    // The board opens no settings menu, so no log-out (code 7).
+    // The board opens no settings menu, so no log-out (CodigoCierre::Salir).
     void onSalir() override {}
     // The new-game dialog does not open on a board.
     void onNuevaPartida(Partidas*) override {}

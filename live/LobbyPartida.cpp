@@ -137,7 +137,7 @@ template <class Base> void LobbyPartida<Base>::ponerDatosPartida() {
         for (eng::Sprite* icono : {btChat.get(), btAmigo.get(), btCompartir.get()})
             if (icono) icono->setVisible(false);
         if (cuentaAtrasOculta()) {
-            segundosCuentaAtras = 20;
+            segundosCuentaAtras = SEGUNDOS_CUENTA_OCULTA;
             this->schedule([this](float dt) { cuentaAtras(dt); }, 1.0f, CUENTA_ATRAS);
         }
     } else {
@@ -268,9 +268,9 @@ template <class Base> void LobbyPartida<Base>::ponerFinDePartida(int mios, int s
 
 // --- input
 
-template <class Base> bool LobbyPartida<Base>::tocarBoton(eng::Touch* touch, eng::Event* event) {
+template <class Base> bool LobbyPartida<Base>::tocarBoton(eng::Touch* toque, eng::Event* evento) {
     if (this->hayPopup || this->hayCargando || !puedePulsar) return false;
-    eng::Node* nodo = piezas::tocado(touch, event);
+    eng::Node* nodo = piezas::tocado(toque, evento);
     if (!nodo) return false;
     Utilidades::animacionBoton(nodo);
 

@@ -34,16 +34,23 @@ public:
     static constexpr float ESPERA_MAXIMA_PUBLI = esperaPuente::MAXIMA;
     // Schedule key of the countdown.
     static constexpr const char* CUENTA_ATRAS = "cuentaAtras";
+    // Seconds of the hidden countdown of a lobby that opens its board by itself.
+    static constexpr int SEGUNDOS_CUENTA_OCULTA = 20;
 
     ~LobbyPartida() override;
 
+    // CodigoCierre::Cancelar (an alert's accept, a question's cancel) only closes the dialog here.
     void onCancel() override {}
     // The rematch overlay's cancel: the wait is off.
     void onCancelPartidaTR() override { esperando = false; }
     void onConfirmar() override;
+    // No settings menu opens here, so no log-out (CodigoCierre::Salir).
     void onSalir() override {}
+    // The new-game dialog does not open here.
     void onNuevaPartida(Partidas*) override {}
+    // Only a board wins a prize joker.
     void onAceptarComodin() override {}
+    // No screen of this build opens the category choice.
     void onEscogidoCatPanel(const char*, const char*) override {}
 
     // Builds the whole screen from the record.
@@ -123,7 +130,7 @@ private:
     void ponerPuntos();
     void ponerFinDePartida(int totalMio, int totalSuyo);
     void ponerBotones();
-    bool tocarBoton(eng::Touch* touch, eng::Event* event);
+    bool tocarBoton(eng::Touch* toque, eng::Event* evento);
     void pulsarSonido();
     void pulsarAmigo();
     void pulsarCompartir();

@@ -8,7 +8,7 @@ class PartidaLive;
 
 // Base of the screens of a live match (its lobby and its board). A real-time
 // layer would feed the other player's actions in through the hooks below; each
-// screen overrides the ones it can act on.
+// screen overrides the ones it can act on, and the others do nothing.
 class PantallaJuegoBase : public Alertas {
 public:
     PantallaJuegoBase();
@@ -20,13 +20,13 @@ public:
     void onAceptarComodin() override = 0;
     void onEscogidoCatPanel(const char* categoria, const char* panel) override = 0;
 
-    // --- what the other player does
+    // --- what the other player does (empty unless a screen acts on it)
     virtual void gestionarMovimiento(char letra) { (void)letra; }
     virtual void empezarPalabra() {}
     virtual void llegaRevancha(bool acepta) { (void)acepta; }
     virtual void desconectado() {}
     virtual void reconectado() {}
-    // Reply method of partidaNueva's request.
+    // Reply method of partidaNueva's request; empty until a screen reads it.
     virtual void recibirPalabra(eng::HttpClient* client, const eng::HttpResponse* response) {
         (void)client;
         (void)response;
@@ -35,6 +35,7 @@ public:
     virtual void resultadoGavorna(float angulo) { (void)angulo; }
     virtual void finTurno(bool acertado) { (void)acertado; }
 
+    // Kept for the real-time service, which nothing connects yet.
     void conectarRoom() {}
     void mandarPalabraFin() {}
     // The other player's connection was lost: ends the match or tells the player.

@@ -11,8 +11,6 @@ class Scene;
 // lobby opens it by itself 21 s after it appeared.
 class PantallaPartidaAuto : public LobbyPartida<Alertas> {
 public:
-    static constexpr int SEGUNDOS_CUENTA_OCULTA = 20;
-
     static eng::Scene* createScene(PartidaLive* record);
     static PantallaPartidaAuto* create(PartidaLive* record);
     ~PantallaPartidaAuto() override;

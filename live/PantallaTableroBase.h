@@ -35,12 +35,17 @@ public:
     ~PantallaTableroBase() override;
 
     // --- dialog callbacks
+    // CodigoCierre::Cancelar (an alert's accept, a question's cancel) only closes the dialog here.
     void onCancel() override {}
+    // No lobby overlay opens on a board.
     void onCancelPartidaTR() override {}
     void onConfirmar() override { usarComodin(); }
+    // No settings menu opens here, so no log-out (CodigoCierre::Salir).
     void onSalir() override {}
+    // The new-game dialog does not open here.
     void onNuevaPartida(Partidas*) override {}
     void onAceptarComodin() override;
+    // No screen of this build opens the category choice.
     void onEscogidoCatPanel(const char*, const char*) override {}
 
     // --- the wheel's result, for whichever side spun
@@ -54,6 +59,8 @@ public:
     virtual void bajarTiempo(float dt);
     virtual void tiempoAcabado(eng::Node* node);
     virtual void reiniDatosParaJugadaAuto();
+    // The automatic opponent's own steps: only its board plays them, the live
+    // board leaves them empty.
     virtual void mandarDatosGanaAutomata(eng::Node* node) { (void)node; }
     virtual void tiradaAuto(eng::Node* node) { (void)node; }
     virtual void ponerLetraNuevaAuto(char letra) { (void)letra; }

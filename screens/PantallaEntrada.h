@@ -26,13 +26,13 @@ public:
     void loginFBError(eng::Ref* node, const eng::Value& value);
     void recivirLoginFBCompleto(eng::HttpClient* client, const eng::HttpResponse* response);
 
-    // Code 1 (an alert's accept, a question's cancel) only closes the dialog here.
+    // CodigoCierre::Cancelar (an alert's accept, a question's cancel) only closes the dialog here.
     void onCancel() override {}
     // No lobby overlay opens here.
     void onCancelPartidaTR() override {}
     // This screen asks no question.
     void onConfirmar() override {}
-    // No settings menu opens here, so no log-out (code 7).
+    // No settings menu opens here, so no log-out (CodigoCierre::Salir).
     void onSalir() override {}
     // The new-game dialog does not open here.
     void onNuevaPartida(Partidas*) override {}

@@ -27,7 +27,7 @@ public:
     void onCancelPartidaTR() override {}
     // This screen asks no question.
     void onConfirmar() override {}
-    // No settings menu opens here, so no log-out (code 7).
+    // No settings menu opens here, so no log-out (CodigoCierre::Salir).
     void onSalir() override {}
     // The new-game dialog does not open here.
     void onNuevaPartida(Partidas*) override {}

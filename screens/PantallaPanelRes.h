@@ -44,7 +44,7 @@ public:
     void onCancel() override;
     // No lobby overlay opens here.
     void onCancelPartidaTR() override {}
-    // No settings menu opens here, so no log-out (code 7).
+    // No settings menu opens here, so no log-out (CodigoCierre::Salir).
     void onSalir() override {}
     // The new-game dialog does not open here.
     void onNuevaPartida(Partidas*) override {}

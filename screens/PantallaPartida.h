@@ -52,12 +52,12 @@ public:
     void publicidadNoCargada(eng::Ref* nodo, const eng::Value& valor);
     virtual void dejarPulsarPartida(eng::Node* nodo);
 
-    // Code 1 (an alert's accept, a question's cancel) only closes the dialog here.
+    // CodigoCierre::Cancelar (an alert's accept, a question's cancel) only closes the dialog here.
     void onCancel() override {}
     // No lobby overlay opens here.
     void onCancelPartidaTR() override {}
     void onConfirmar() override;
-    // No settings menu opens here, so no log-out (code 7).
+    // No settings menu opens here, so no log-out (CodigoCierre::Salir).
     void onSalir() override {}
     // The new-game dialog does not open here.
     void onNuevaPartida(Partidas*) override {}

@@ -43,11 +43,11 @@ public:
 
     void onConfirmar() override;
     void onNuevaPartida(Partidas* partidas) override;
-    // Code 1 (an alert's accept, a question's cancel) only closes the dialog here.
+    // CodigoCierre::Cancelar (an alert's accept, a question's cancel) only closes the dialog here.
     void onCancel() override {}
     // No lobby overlay opens here.
     void onCancelPartidaTR() override {}
-    // No settings menu opens here, so no log-out (code 7).
+    // No settings menu opens here, so no log-out (CodigoCierre::Salir).
     void onSalir() override {}
     // Only a board wins a prize joker.
     void onAceptarComodin() override {}

@@ -73,9 +73,9 @@ void Alertas::ponerFondoAlerta() {
     if (eng::LayerColor* fondo = fondoAlerta.get()) addChild(fondo, Z_ALERTA);
 }
 
-void Alertas::ponerListener(eng::Node* nodo, eng::EventListenerTouchOneByOne* listener) {
-    if (!nodo || !listener) return;
-    dispatcher().addEventListenerWithSceneGraphPriority(listener->clone(), nodo);
+void Alertas::ponerListener(eng::Node* nodo, eng::EventListenerTouchOneByOne* oyente) {
+    if (!nodo || !oyente) return;
+    dispatcher().addEventListenerWithSceneGraphPriority(oyente->clone(), nodo);
 }
 
 void Alertas::listenerTocarBt() {
@@ -256,11 +256,11 @@ void Alertas::mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client, const e
 
 // --- the shared handlers
 
-bool Alertas::tocarBoton(eng::Touch* touch, eng::Event* event) {
+bool Alertas::tocarBoton(eng::Touch* toque, eng::Event* evento) {
     eng::log("hayPopup %s hayCargando %s", siNo(hayPopup), siNo(hayCargando));
     if (hayCargando || m_chat.hayPopupMeMolesta) return false;
-    eng::Node* nodo = event->getCurrentTarget();
-    if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
+    eng::Node* nodo = evento->getCurrentTarget();
+    if (!nodo || !nodo->hitTest(toque->getLocation())) return false;
     // A dialog on its way out takes no further action.
     if (cerrandose(nodo)) return false;
 
@@ -273,11 +273,11 @@ bool Alertas::tocarBoton(eng::Touch* touch, eng::Event* event) {
     return false;
 }
 
-bool Alertas::tocarMenu(eng::Touch* touch, eng::Event* event) {
+bool Alertas::tocarMenu(eng::Touch* toque, eng::Event* evento) {
     eng::log("listenerBtMenuPrincipal");
     if (hayCargando) return false;
-    eng::Node* nodo = event->getCurrentTarget();
-    if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
+    eng::Node* nodo = evento->getCurrentTarget();
+    if (!nodo || !nodo->hitTest(toque->getLocation())) return false;
     if (cerrandose(nodo)) return true;
 
     if (nodo == btVolver) {

@@ -61,10 +61,14 @@ public:
     ~Alertas() override;
 
     // --- the screen's callbacks
-    virtual void onCancel() = 0;        // CodigoCierre::Cancelar
-    virtual void onCancelPartidaTR() {} // the lobby's cancel button
-    virtual void onConfirmar() = 0;     // CodigoCierre::Confirmar
-    virtual void onSalir() = 0;         // CodigoCierre::Salir
+    virtual void onCancel() = 0; // CodigoCierre::Cancelar
+    // The lobby overlay's cancel button; nothing by default, only a lobby
+    // shows that overlay.
+    virtual void onCancelPartidaTR() {}
+    virtual void onConfirmar() = 0; // CodigoCierre::Confirmar
+    virtual void onSalir() = 0;     // CodigoCierre::Salir
+    // The list a new game's reply brings; nothing by default, the screens
+    // that open the new-game dialog show it.
     virtual void onNuevaPartida(Partidas*) {}
     virtual void onAceptarComodin() = 0; // CodigoCierre::AceptarComodin
     virtual void onEscogidoCatPanel(const char* categoria, const char* panel) = 0;
@@ -86,7 +90,7 @@ public:
     void crearFondoAlerta(std::uint8_t alfa);
     void ponerFondoAlerta();
     // A clone of `listener` on the node, with scene-graph priority.
-    void ponerListener(eng::Node* nodo, eng::EventListenerTouchOneByOne* listener);
+    void ponerListener(eng::Node* nodo, eng::EventListenerTouchOneByOne* oyente);
     // Button sound, then the close of the current dialog after `espera`
     // seconds with `codigo`. A dialog that is already closing ignores it.
     void cerrarAlerta(CodigoCierre codigo, float espera = 0.2f, bool conSonido = true);
@@ -168,8 +172,8 @@ public:
     eng::RefPtr<eng::EventListenerTouchOneByOne> listenerMenus;
 
 private:
-    bool tocarBoton(eng::Touch* touch, eng::Event* event);
-    bool tocarMenu(eng::Touch* touch, eng::Event* event);
+    bool tocarBoton(eng::Touch* toque, eng::Event* evento);
+    bool tocarMenu(eng::Touch* toque, eng::Event* evento);
     // Every node handle of the dialogs, for letting go of a closed dialog's.
     std::vector<eng::WeakNodeBase*> nodosDeDialogo();
 

@@ -120,11 +120,11 @@ void AlertasAvisos::mostrarAlertaComodin(const char* mensaje, const char* imagen
     pantalla.ponerFondoAlerta();
 }
 
-bool AlertasAvisos::tocarComodin(eng::Touch* touch, eng::Event* event) {
+bool AlertasAvisos::tocarComodin(eng::Touch* toque, eng::Event* evento) {
     eng::log("listener hayPopup %s hayCargando %s", pantalla.hayPopup ? "SI" : "NO",
              pantalla.hayCargando ? "SI" : "NO");
     if (pantalla.hayCargando || pantalla.chat().hayPopupMeMolesta) return false;
-    eng::Node* nodo = tocado(touch, event);
+    eng::Node* nodo = tocado(toque, evento);
     if (!nodo) return false;
     if (!Alertas::cerrandose(nodo) && nodo == btAceptarComodin)
         pantalla.cerrarAlerta(CodigoCierre::AceptarComodin);

@@ -50,7 +50,7 @@ public:
     bool hayPopupAjustesError = false;
 
 private:
-    bool tocarComodin(eng::Touch* touch, eng::Event* event);
+    bool tocarComodin(eng::Touch* toque, eng::Event* evento);
     // Label in the dialogs' font; a box of 0 x 0 makes a single line.
     eng::Label* ponerTexto(eng::Node* padre, const std::string& t, float tamano, eng::Vec2 posicion,
                            eng::Size caja = eng::Size(0, 0));

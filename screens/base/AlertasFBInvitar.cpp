@@ -78,9 +78,9 @@ void AlertasFB::recibirListaAmigosInvitables(eng::Ref*, const eng::Value& valor)
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(eng::EventListenerTouchOneByOne::create());
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
-        eng::Node* nodo = event->getCurrentTarget();
-        if (!nodo || !nodo->hitTest(touch->getLocation())) return false;
+    listener->onTouchBegan = [this](eng::Touch* toque, eng::Event* evento) {
+        eng::Node* nodo = evento->getCurrentTarget();
+        if (!nodo || !nodo->hitTest(toque->getLocation())) return false;
         Sonidos::sonarPulsarBoton();
         eng::ui::ListView* filas = listaUsuarios.get();
         if (!filas || filas->getItemCount() == 0) return true;

@@ -184,17 +184,17 @@ eng::EventListenerTouchOneByOne* listener(std::function<bool(eng::Touch*, eng::E
     return l;
 }
 
-eng::Node* tocado(eng::Touch* touch, eng::Event* event) {
-    eng::Node* nodo = event->getCurrentTarget();
-    return (nodo && nodo->hitTest(touch->getLocation())) ? nodo : nullptr;
+eng::Node* tocado(eng::Touch* toque, eng::Event* evento) {
+    eng::Node* nodo = evento->getCurrentTarget();
+    return (nodo && nodo->hitTest(toque->getLocation())) ? nodo : nullptr;
 }
 
 eng::EventListenerTouchOneByOne* listenerDialogo(const Alertas& alertas,
                                                  std::function<bool(eng::Node*)> alPulsar) {
     const Alertas* pantalla = &alertas;
-    return listener([pantalla, alPulsar = std::move(alPulsar)](eng::Touch* touch, eng::Event* event) {
+    return listener([pantalla, alPulsar = std::move(alPulsar)](eng::Touch* toque, eng::Event* evento) {
         if (pantalla->hayCargando) return false;
-        eng::Node* nodo = tocado(touch, event);
+        eng::Node* nodo = tocado(toque, evento);
         if (!nodo) return false;
         if (Alertas::cerrandose(nodo)) return true;
         return alPulsar(nodo);

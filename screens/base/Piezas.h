@@ -103,7 +103,7 @@ eng::ui::Button* filaAviso(eng::ui::ListView* lista, const std::string& texto);
 // A swallowing one-by-one listener.
 eng::EventListenerTouchOneByOne* listener(std::function<bool(eng::Touch*, eng::Event*)> alTocar);
 // The node the listener is on, when the touch falls inside it.
-eng::Node* tocado(eng::Touch* touch, eng::Event* event);
+eng::Node* tocado(eng::Touch* toque, eng::Event* evento);
 // A swallowing listener of a dialog's buttons on the screen `alertas`: no
 // touch is taken while it is loading or outside the button; a dialog on its
 // way out takes the touch and does nothing; otherwise `alPulsar` gets the
