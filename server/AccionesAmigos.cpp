@@ -4,7 +4,6 @@
 #include "server/Acciones.h"
 #include "server/BaseDatos.h"
 #include "server/Contexto.h"
-#include "server/Cripto.h"
 #include "server/Mensajes.h"
 #include "server/Rechazo.h"
 #include "server/Texto.h"
@@ -106,7 +105,7 @@ void Acciones::guardarChat(Contexto& c) {
     if (c.usuarios.bloquea(amigo, c.usuario)) throw Rechazo(Mensajes::kEnemigo);
     // The chat resends its last comment, byte for byte, after a failed poll:
     // the same request as the last one saved is not saved twice.
-    const std::string huella = Cripto::sha256Hex(c.peticion.cuerpo());
+    const std::string& huella = c.preparado.huella;
     auto& ultimo = c.db.sql("SELECT huella FROM chat WHERE de = ?1 AND para = ?2 ORDER BY id DESC LIMIT 1");
     ultimo.enlazar(1, c.usuario).enlazar(2, amigo);
     const bool repetido = ultimo.paso() && ultimo.texto(0) == huella;

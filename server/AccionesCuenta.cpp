@@ -151,7 +151,8 @@ void Acciones::modificarMail(Contexto& c) {
 }
 
 void Acciones::token(Contexto& c) {
-    const std::string nuevo = c.sesiones.rotar(c.token, c.ahora);
+    const std::string nuevo =
+        c.sesiones.rotar(c.preparado.hashToken, c.preparado.tokenNuevo, c.preparado.hashTokenNuevo, c.ahora);
     if (!nuevo.empty()) c.respuesta.nuevoToken(nuevo);
 }
 

@@ -4,7 +4,6 @@
 #include "server/Acciones.h"
 #include "server/BaseDatos.h"
 #include "server/Contexto.h"
-#include "server/Cripto.h"
 #include "server/Juego.h"
 #include "server/Mensajes.h"
 #include "server/Rechazo.h"
@@ -174,7 +173,7 @@ void Acciones::tomaJugada(Contexto& c) {
     Partida p = suya(c);
     // A resend of the turn last applied (same bytes, same token) is answered
     // with the game as it is now and not applied again.
-    const std::string huella = Cripto::sha256Hex(c.peticion.cuerpo());
+    const std::string& huella = c.preparado.huella;
     const bool repetida = p.lado(c.usuario).ultimaJugada == huella;
     if (!repetida) {
         if (p.estado != 1) throw Rechazo(Mensajes::kPartida);
@@ -189,7 +188,8 @@ void Acciones::tomaJugada(Contexto& c) {
         p.lado(c.usuario).ultimaJugada = huella;
         Juego::jugar(c, p, c.usuario, j);
     }
-    const std::string nuevo = c.sesiones.rotar(c.token, c.ahora);
+    const std::string nuevo =
+        c.sesiones.rotar(c.preparado.hashToken, c.preparado.tokenNuevo, c.preparado.hashTokenNuevo, c.ahora);
     if (!nuevo.empty()) c.respuesta.nuevoToken(nuevo);
     Vista::enRaiz(c, p, c.usuario);
 }

@@ -16,6 +16,19 @@ namespace servidor {
 class BaseDatos;
 class Paneles;
 
+// What a request needs worked out before its action runs, done on the
+// request's own thread so that the writer only runs statements.
+struct Preparado {
+    std::string hashToken;      // the SHA-256 of the token sent, if any
+    std::string tokenNuevo;     // a fresh token, for actions that hand one out
+    std::string hashTokenNuevo; // and its SHA-256
+    std::string huella;         // the SHA-256 of the body, for actions that spot resends
+
+    // Hashes a token sent with the request, and makes the new token when `rota`
+    // and the body's hash when `huellaCuerpo`.
+    static Preparado de(const Peticion& peticion, bool conToken, bool rota, bool huellaCuerpo);
+};
+
 // What an action handler works with: the request, the reply being built,
 // the stores (inside the action's transaction) and the caller.
 struct Contexto {
@@ -32,6 +45,7 @@ struct Contexto {
     std::int64_t ahora;
     int usuario = 0;   // the caller, once the token was checked
     std::string token; // the token the caller sent
+    const Preparado& preparado;
 
     const Paneles& panelesDe(const std::string& idioma) const { return paneles(idioma, dueno); }
 };

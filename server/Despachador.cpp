@@ -10,6 +10,7 @@
 #include "server/AlmacenUsuarios.h"
 #include "server/BaseDatos.h"
 #include "server/Contexto.h"
+#include "server/Cripto.h"
 #include "server/Mensajes.h"
 #include "server/Paneles.h"
 #include "server/Rechazo.h"
@@ -31,7 +32,8 @@ struct EntradaAccion {
     Acceso acceso;
     void (*manejador)(Contexto&);
     Modo modo = kEscribe;
-    bool rotaToken = false; // the action hands out a new token
+    bool rotaToken = false;    // the action hands out a new token
+    bool huellaCuerpo = false; // the action spots resends by the body's hash
 };
 
 namespace {
@@ -58,7 +60,7 @@ constexpr EntradaAccion kAcciones[] = {
     {K::ACCION_BUSCAR_POSIBLES_AMIGOS, kConSesion, &Acciones::buscar, kLeePrimero},
     {K::ACCION_ME_MOLESTA, kConSesion, &Acciones::meMolesta},
     {K::ACCION_MOSTRAR_CHAT_NUEVO, kConSesion, &Acciones::mostrarChat},
-    {K::ACCION_GUARDAR_CHAT_NUEVO, kConSesion, &Acciones::guardarChat},
+    {K::ACCION_GUARDAR_CHAT_NUEVO, kConSesion, &Acciones::guardarChat, kEscribe, false, true},
     {K::ACCION_DATOS_PRINCIPAL, kConSesion, &Acciones::datosPrincipal, kLeePrimero},
     {K::ACCION_LISTAR_PARTIDAS_TERMINADAS, kConSesion, &Acciones::terminadas, kLeePrimero},
     {K::ACCION_PARTIDA_USUARIO, kConSesion, &Acciones::partidaUsuario},
@@ -75,7 +77,7 @@ constexpr EntradaAccion kAcciones[] = {
     {K::ACCION_PARTIDA_FIN, kConSesion, &Acciones::fin},
     {K::ACCION_INFO_PARTIDA, kConSesion, &Acciones::infoPartida, kLeePrimero},
     {K::ACCION_DING, kConSesion, &Acciones::ding},
-    {K::ACCION_TOMA_RESPUESTA, kConSesion, &Acciones::tomaJugada, kEscribe, true},
+    {K::ACCION_TOMA_RESPUESTA, kConSesion, &Acciones::tomaJugada, kEscribe, true, true},
     {K::ACCION_PONER_CATEGORIA_RONDA, kConSesion, &Acciones::ponerCategoria},
     // The match starter names the other player in "idUsuario".
     {K::ACCION_DAME_PANELES, kConSesionOtroUsuario, &Acciones::damePaneles},
@@ -105,6 +107,20 @@ std::int64_t relojSistema() {
         .count();
 }
 } // namespace
+
+Preparado Preparado::de(const Peticion& peticion, bool conToken, bool rota, bool huellaCuerpo) {
+    Preparado p;
+    if (conToken) {
+        const std::string token = peticion.texto("token", "");
+        if (!token.empty()) p.hashToken = Cripto::sha256Hex(token);
+    }
+    if (rota) {
+        p.tokenNuevo = Cripto::tokenNuevo();
+        p.hashTokenNuevo = Cripto::sha256Hex(p.tokenNuevo);
+    }
+    if (huellaCuerpo) p.huella = Cripto::sha256Hex(peticion.cuerpo());
+    return p;
+}
 
 Despachador::Despachador(Configuracion config, Reloj reloj)
     : m_config(std::move(config)), m_reloj(reloj ? std::move(reloj) : Reloj(&relojSistema)),
@@ -155,16 +171,17 @@ void Despachador::devolverLector(std::unique_ptr<BaseDatos> db) {
     m_lectores.push_back(std::move(db));
 }
 
-void Despachador::ejecutar(BaseDatos& db, const Peticion& peticion, const EntradaAccion* entrada,
-                           std::mt19937& azar, int& usuario, Respuesta& respuesta) {
+void Despachador::ejecutar(BaseDatos& db, const Peticion& peticion, const Preparado& preparado,
+                           const EntradaAccion* entrada, std::mt19937& azar, int& usuario,
+                           Respuesta& respuesta) {
     AlmacenUsuarios usuarios(db, m_config.vueltasClave);
     AlmacenPartidas partidas(db);
     Sesiones sesiones(db);
     Contexto c{db,   usuarios, partidas,  sesiones,  m_config, &panelesDe, this,
-               azar, peticion, respuesta, m_reloj(), 0,        {}};
+               azar, peticion, respuesta, m_reloj(), 0,        {},         preparado};
     if (entrada->acceso != kLibre) {
         c.token = peticion.texto("token", "");
-        const Sesiones::Acceso acceso = sesiones.comprobar(c.token, !entrada->rotaToken);
+        const Sesiones::Acceso acceso = sesiones.comprobar(preparado.hashToken, !entrada->rotaToken);
         if (acceso.usuario == 0) throw Rechazo(Mensajes::kTokenViejo);
         // A request for one account with the token of another is refused.
         if (entrada->acceso == kConSesion && peticion.tiene("idUsuario") &&
@@ -199,8 +216,8 @@ void Despachador::escribirLote(const std::vector<Trabajo*>& lote) {
         for (Trabajo* trabajo : lote) {
             BaseDatos::Marca marca(*m_db);
             try {
-                ejecutar(*m_db, trabajo->peticion, trabajo->entrada, m_azar, trabajo->usuario,
-                         trabajo->respuesta);
+                ejecutar(*m_db, trabajo->peticion, trabajo->preparado, trabajo->entrada, m_azar,
+                         trabajo->usuario, trabajo->respuesta);
                 marca.soltar();
             } catch (const Rechazo& r) {
                 marca.volver();
@@ -232,6 +249,9 @@ std::string Despachador::atender(std::string_view cuerpo) {
         // An unknown action is logged as "-": it is outside input.
         if (!entrada) throw Rechazo(Mensajes::kPeticion);
         accion = pedida;
+        // Hashing and token making are done here, beside the writer.
+        const Preparado preparado =
+            Preparado::de(peticion, entrada->acceso != kLibre, entrada->rotaToken, entrada->huellaCuerpo);
         bool hecha = false;
         if (entrada->modo == kLeePrimero && m_lectura) {
             // Its random draws only matter if it writes, and then it runs again.
@@ -240,7 +260,7 @@ std::string Despachador::atender(std::string_view cuerpo) {
             try {
                 Transaccion t(*lector);
                 Respuesta r;
-                ejecutar(*lector, peticion, entrada, azarLector, usuario, r);
+                ejecutar(*lector, peticion, preparado, entrada, azarLector, usuario, r);
                 t.confirmar();
                 respuesta = r.escribir();
                 hecha = true;
@@ -252,7 +272,7 @@ std::string Despachador::atender(std::string_view cuerpo) {
             devolverLector(std::move(lector));
         }
         if (!hecha) {
-            Trabajo trabajo{peticion, entrada};
+            Trabajo trabajo{peticion, preparado, entrada};
             {
                 std::lock_guard<std::mutex> lock(m_mutexCola);
                 m_cola.push_back(&trabajo);

@@ -22,6 +22,7 @@ class BaseDatos;
 class Paneles;
 class Peticion;
 struct EntradaAccion;
+struct Preparado;
 struct Contexto;
 
 // Reads a request body, runs its action in one transaction and returns the
@@ -49,15 +50,17 @@ public:
 
 private:
     // Runs the action of the table's entry on `db`, inside the caller's transaction.
-    void ejecutar(BaseDatos& db, const Peticion& peticion, const EntradaAccion* entrada, std::mt19937& azar,
-                  int& usuario, Respuesta& respuesta);
+    void ejecutar(BaseDatos& db, const Peticion& peticion, const Preparado& preparado,
+                  const EntradaAccion* entrada, std::mt19937& azar, int& usuario, Respuesta& respuesta);
     std::unique_ptr<BaseDatos> tomarLector();
     void devolverLector(std::unique_ptr<BaseDatos> db);
 
     // An action waiting for the writer, and its outcome.
     struct Trabajo {
-        Trabajo(const Peticion& p, const EntradaAccion* e) : peticion(p), entrada(e) {}
+        Trabajo(const Peticion& p, const Preparado& pr, const EntradaAccion* e)
+            : peticion(p), preparado(pr), entrada(e) {}
         const Peticion& peticion;
+        const Preparado& preparado;
         const EntradaAccion* entrada;
         Respuesta respuesta;
         const char* resultado = "ok"; // or the key of the refusal

@@ -19,9 +19,8 @@ std::string Sesiones::abrir(int usuario, const std::string& dispositivo, std::in
     return token;
 }
 
-Sesiones::Acceso Sesiones::comprobar(const std::string& token, bool anotarUso) {
-    if (token.empty()) return {};
-    const std::string hash = Cripto::sha256Hex(token);
+Sesiones::Acceso Sesiones::comprobar(const std::string& hash, bool anotarUso) {
+    if (hash.empty()) return {};
     auto& s = m_db.sql("SELECT usuario, usado FROM sesiones WHERE token = ?1");
     s.enlazar(1, hash);
     if (s.paso()) {
@@ -39,10 +38,9 @@ Sesiones::Acceso Sesiones::comprobar(const std::string& token, bool anotarUso) {
     return {};
 }
 
-std::string Sesiones::rotar(const std::string& token, std::int64_t ahora) {
-    const std::string hash = Cripto::sha256Hex(token);
-    const std::string nuevo = Cripto::tokenNuevo();
-    const std::string hashNuevo = Cripto::sha256Hex(nuevo);
+std::string Sesiones::rotar(const std::string& hash, const std::string& nuevo, const std::string& hashNuevo,
+                            std::int64_t ahora) {
+    if (hash.empty() || nuevo.empty()) return {};
     // Shown with the current token: that one becomes the previous.
     m_db.sql("UPDATE sesiones SET anterior = token, token = ?2, usado = 0, fecha = ?3 WHERE token = ?1")
         .enlazar(1, hash)

@@ -23,13 +23,17 @@ public:
     // A new session for the account on this device (replacing the device's
     // earlier one); returns the token.
     std::string abrir(int usuario, const std::string& dispositivo, std::int64_t ahora);
-    // The account of a token; usuario 0 when it is unknown or stale. The
-    // first sight of a new token ends the previous one, unless `anotarUso`
-    // is false: the action rotates the token itself, which has the same end.
-    Acceso comprobar(const std::string& token, bool anotarUso = true);
-    // A new token for the session of `token`; empty when no new one is due
-    // (the request used the previous token after the new one was seen).
-    std::string rotar(const std::string& token, std::int64_t ahora);
+    // The account of a token, given by its SHA-256; usuario 0 when it is
+    // unknown or stale. The first sight of a new token ends the previous one,
+    // unless `anotarUso` is false: the action rotates the token itself, which
+    // has the same end.
+    Acceso comprobar(const std::string& hashToken, bool anotarUso = true);
+    // Puts `nuevo` (with its SHA-256 `hashNuevo`, both made by the caller) in
+    // place of the session's token of hash `hashToken`; returns `nuevo`, or
+    // empty when no new one is due (the request used the previous token after
+    // the new one was seen).
+    std::string rotar(const std::string& hashToken, const std::string& nuevo, const std::string& hashNuevo,
+                      std::int64_t ahora);
     // Ends every session of the account but the one of `token`.
     void cerrarOtras(int usuario, const std::string& token);
 
