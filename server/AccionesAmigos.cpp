@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -104,11 +105,15 @@ void Acciones::guardarChat(Contexto& c) {
     if (texto.empty() || texto.size() > 500 || !Texto::imprimible(texto)) throw Rechazo(Mensajes::kCampos);
     if (c.usuarios.bloquea(amigo, c.usuario)) throw Rechazo(Mensajes::kEnemigo);
     // The chat resends its last comment, byte for byte, after a failed poll:
-    // the same request as the last one saved is not saved twice.
+    // the same request as the last one saved, moments after it, is that
+    // resend. Later, the same words are a new comment.
+    constexpr std::int64_t kVentanaReenvio = 15; // seconds
     const std::string& huella = c.preparado.huella;
-    auto& ultimo = c.db.sql("SELECT huella FROM chat WHERE de = ?1 AND para = ?2 ORDER BY id DESC LIMIT 1");
+    auto& ultimo =
+        c.db.sql("SELECT huella, fecha FROM chat WHERE de = ?1 AND para = ?2 ORDER BY id DESC LIMIT 1");
     ultimo.enlazar(1, c.usuario).enlazar(2, amigo);
-    const bool repetido = ultimo.paso() && ultimo.texto(0) == huella;
+    const bool repetido =
+        ultimo.paso() && ultimo.texto(0) == huella && c.ahora - ultimo.entero64(1) <= kVentanaReenvio;
     if (!repetido)
         c.db.sql("INSERT INTO chat (de, para, texto, fecha, huella) VALUES (?1, ?2, ?3, ?4, ?5)")
             .enlazar(1, c.usuario)

@@ -52,6 +52,9 @@ void Acciones::loginFb(Contexto& c) {
     const std::string idFb = c.peticion.texto("idFB");
     const std::string dispositivo = c.peticion.texto("deviceID", "");
     if (idFb.empty() || idFb.size() > 64 || !Texto::imprimible(idFb)) throw Rechazo(Mensajes::kFb);
+    // The device id is what binds the social id to its account: without one
+    // anybody could send the social id alone.
+    if (dispositivo.empty()) throw Rechazo(Mensajes::kFb);
     auto u = c.usuarios.porIdFb(idFb);
     if (u) {
         // The social id comes from the device with no proof of the social
@@ -60,7 +63,7 @@ void Acciones::loginFb(Contexto& c) {
     } else {
         std::string nombre = Texto::recortar(c.peticion.texto("nombre", ""));
         if (!Texto::nombreValido(nombre)) nombre = "Jugador";
-        const int id = c.usuarios.crear(c.usuarios.nombreDisponible(nombre.substr(0, 13)),
+        const int id = c.usuarios.crear(c.usuarios.nombreDisponible(Texto::cortar(nombre, 13)),
                                         Texto::recortar(c.peticion.texto("mail", "")), false, c.ahora);
         c.usuarios.ponerIdFb(id, idFb, dispositivo);
         u = c.usuarios.porId(id);
@@ -104,10 +107,12 @@ void Acciones::recuperarClave(Contexto& c) {
 
 void Acciones::guardarIdFb(Contexto& c) {
     const std::string idFb = c.peticion.texto("idFB");
+    const std::string dispositivo = c.peticion.texto("deviceID", "");
     if (idFb.empty() || idFb.size() > 64 || !Texto::imprimible(idFb)) throw Rechazo(Mensajes::kFb);
+    if (dispositivo.empty()) throw Rechazo(Mensajes::kFb);
     const auto otro = c.usuarios.porIdFb(idFb);
     if (otro && otro->id != c.usuario) throw Rechazo(Mensajes::kFb);
-    c.usuarios.ponerIdFb(c.usuario, idFb, c.peticion.texto("deviceID", ""));
+    c.usuarios.ponerIdFb(c.usuario, idFb, dispositivo);
     c.respuesta.texto("idFB", idFb);
 }
 

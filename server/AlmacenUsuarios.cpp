@@ -2,6 +2,7 @@
 
 #include "server/BaseDatos.h"
 #include "server/Cripto.h"
+#include "server/Texto.h"
 
 namespace servidor {
 
@@ -63,7 +64,7 @@ bool AlmacenUsuarios::nombreLibre(const std::string& nombre, int salvo) {
 std::string AlmacenUsuarios::nombreDisponible(const std::string& nombre) {
     if (nombreLibre(nombre)) return nombre;
     for (int i = 2;; ++i) {
-        std::string n = nombre.substr(0, 10) + std::to_string(i);
+        std::string n = Texto::cortar(nombre, 10) + std::to_string(i);
         if (nombreLibre(n)) return n;
     }
 }

@@ -18,9 +18,10 @@ BaseDatos::BaseDatos(const std::string& ruta, Modo modo) : m_modo(modo) {
     }
     sqlite3_busy_timeout(m_db, 5000);
     if (modo == Modo::Lectura) return; // the writer made the file and its schema
-    // WAL: a commit is on disk before the reply leaves, so a killed server
-    // loses nothing it has answered. NORMAL syncs at checkpoints, which is
-    // enough for a process that dies; the host's power is another matter.
+    // WAL with synchronous=NORMAL: a commit is written to the log file
+    // before the reply leaves, but the log is synced to disk only at
+    // checkpoints. A killed server loses nothing it has answered; a power
+    // cut or a crash of the host may lose the last commits.
     ejecutarGuion("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
     Esquema::crearOMigrar(*this);
     soltarSentencias();

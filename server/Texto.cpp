@@ -23,6 +23,13 @@ bool Texto::imprimible(std::string_view s) {
     return true;
 }
 
+std::string Texto::cortar(std::string_view s, std::size_t bytes) {
+    if (s.size() <= bytes) return std::string(s);
+    // Step back over continuation bytes to the start of the character cut.
+    while (bytes > 0 && (static_cast<unsigned char>(s[bytes]) >> 6) == 2) --bytes;
+    return std::string(s.substr(0, bytes));
+}
+
 bool Texto::nombreValido(const std::string& nombre) {
     return nombre.size() >= 3 && nombre.size() <= 20 && imprimible(nombre) && recortar(nombre) == nombre;
 }

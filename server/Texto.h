@@ -15,6 +15,8 @@ public:
     static bool mailValido(const std::string& mail);
     // Valid UTF-8 without control characters (chat, names).
     static bool imprimible(std::string_view s);
+    // At most `bytes` bytes of `s`, never ending inside a UTF-8 character.
+    static std::string cortar(std::string_view s, std::size_t bytes);
 };
 
 } // namespace servidor

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 
 #include "core/ContextoRegistros.h"
@@ -94,7 +95,11 @@ ServidorDePrueba::~ServidorDePrueba() {
 
 void ServidorDePrueba::reiniciar() {
     despachador.reset();
-    despachador = std::make_unique<servidor::Despachador>(configuracion(carpeta, espera));
+    despachador =
+        std::make_unique<servidor::Despachador>(configuracion(carpeta, espera), [adelanto = adelanto] {
+            const auto ahora = std::chrono::system_clock::now().time_since_epoch();
+            return std::chrono::duration_cast<std::chrono::seconds>(ahora).count() + adelanto->load();
+        });
 }
 
 ClienteDePrueba::Transporte ServidorDePrueba::transporte() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -51,4 +53,6 @@ struct ServidorDePrueba {
     // Opens the dispatcher again on the same database (a restarted server).
     void reiniciar();
     int espera = 0;
+    // Seconds added to the system clock the server reads (moved by tests).
+    std::shared_ptr<std::atomic<std::int64_t>> adelanto = std::make_shared<std::atomic<std::int64_t>>(0);
 };

@@ -7,9 +7,11 @@
 #include <sstream>
 
 #include "core/Partidas.h"
+#include "core/ReglasLectura.h"
 #include "core/Usuario.h"
 #include "server/BaseDatos.h"
 #include "server/Mensajes.h"
+#include "server/Texto.h"
 #include "server/tests/ClienteDePrueba.h"
 #include "server/tests/JugadaDePrueba.h"
 
@@ -91,6 +93,87 @@ TEST(CuentaServidor, AnAccountLogsInWithItsPasswordOnlyAndTheDatabaseHoldsNoPass
     t.enlazar(1, bien.getToken());
     ASSERT_TRUE(t.paso());
     EXPECT_EQ(t.entero(0), 0);
+}
+
+bool entrarConFb(ClienteDePrueba& c, const char* idFb, const char* nombre, Usuario& r) {
+    Usuario q;
+    q.setIdFb(idFb);
+    q.setNombre(nombre);
+    q.setMail("");
+    q.setAccion("login_fb");
+    return c.enviar(q, r);
+}
+
+std::string nombreDe(const Usuario& r) {
+    return ReglasLectura::texto(ReglasLectura::miembro(r.getDocument(), "nombre"));
+}
+
+TEST(CuentaServidor, ASocialIdOpensItsAccountOnlyFromTheDeviceThatLinkedIt) {
+    ServidorDePrueba servidor;
+    ClienteDePrueba sinDispositivo = servidor.cliente("");
+    Usuario r0;
+    EXPECT_FALSE(entrarConFb(sinDispositivo, "fb-1", "Nora", r0));
+    EXPECT_STREQ(r0.getMensaje(), "error_fb");
+
+    ClienteDePrueba a = servidor.cliente("d1");
+    ASSERT_TRUE(a.entrarComoInvitado());
+    // Linking the social id needs a device id to bind it to.
+    auto vincular = [&](const char* dispositivo, Usuario& r) {
+        a.deviceID = dispositivo;
+        Usuario q;
+        q.setIdFb("fb-2");
+        q.setIdUsuario(a.idUsuario);
+        q.setNombre("Nora");
+        q.setMail("");
+        q.setAccion("guardar_id_fb");
+        return a.enviar(q, r);
+    };
+    Usuario r1, r2;
+    EXPECT_FALSE(vincular("", r1));
+    EXPECT_STREQ(r1.getMensaje(), "error_fb");
+    ASSERT_TRUE(vincular("d1", r2)) << r2.getMensaje();
+
+    struct Caso {
+        const char* dispositivo;
+        bool entra;
+    };
+    for (const Caso& caso : {Caso{"d1", true}, Caso{"", false}, Caso{"d2", false}}) {
+        ClienteDePrueba otro = servidor.cliente(caso.dispositivo);
+        Usuario r;
+        EXPECT_EQ(entrarConFb(otro, "fb-2", "Nora", r), caso.entra) << caso.dispositivo;
+        if (caso.entra)
+            EXPECT_EQ(r.getIdUsuario(), a.idUsuario);
+        else
+            EXPECT_STREQ(r.getMensaje(), "error_fb") << caso.dispositivo;
+    }
+}
+
+TEST(CuentaServidor, NamesCutToFitAreCutBetweenCharacters) {
+    ServidorDePrueba servidor;
+    // A social log-in keeps 13 bytes of the name; a taken name keeps 10 and
+    // adds a number. Both cuts fall inside a two-byte letter here.
+    const std::string largo = "aaaaaaaaaaaa\xc3\xb1"
+                              "bc"; // 12 + "n tilde" + 2
+    const std::string repetido = "aaaaaaaaa\xc3\xb1"
+                                 "bc"; // 9 + "n tilde" + 2
+    struct Caso {
+        std::string nombre;
+        const char* idFb;
+        std::string esperado;
+    };
+    const std::vector<Caso> casos = {
+        {largo, "fb-a", "aaaaaaaaaaaa"},
+        {repetido, "fb-b", repetido},
+        {repetido, "fb-c", "aaaaaaaaa2"},
+    };
+    for (const auto& caso : casos) {
+        ClienteDePrueba c = servidor.cliente(std::string("dispositivo-") + caso.idFb);
+        Usuario r;
+        ASSERT_TRUE(entrarConFb(c, caso.idFb, caso.nombre.c_str(), r)) << r.getMensaje();
+        const std::string nombre = nombreDe(r);
+        EXPECT_TRUE(servidor::Texto::imprimible(nombre)) << caso.idFb;
+        EXPECT_EQ(nombre, caso.esperado) << caso.idFb;
+    }
 }
 
 TEST(CuentaServidor, AGuestBecomesAnAccountAndChangesItsPassword) {

@@ -2,6 +2,7 @@ if(ZV_BUILD_TESTS)
     zv_test(zorvel_server_tests
         SOURCES
             server/tests/BaseDatosServidorTest.cpp
+            server/tests/ChatServidorTest.cpp
             server/tests/ClienteDePrueba.cpp
             server/tests/CuentaServidorTest.cpp
             server/tests/HttpsDePrueba.cpp
