@@ -10,6 +10,7 @@ if(ZV_BUILD_TESTS)
             server/tests/MuerteServidorTest.cpp
             server/tests/PanelesServidorTest.cpp
             server/tests/PartidaServidorTest.cpp
+            server/tests/RespuestasAccionesTest.cpp
         DEPS zorvel_server_https zorvel_game)
     target_compile_definitions(zorvel_server_tests PRIVATE
         ZV_SERVER_PANELES="${CMAKE_SOURCE_DIR}/server/paneles"
