@@ -198,6 +198,9 @@ protected:
     // The turn has gone to the server as it stood: nothing won after that,
     // such as a prize joker, can still be played.
     virtual bool jugadaEnviada() const { return false; }
+    // The joker icons take taps; on a board the rival also plays on, only on
+    // the player's own turn.
+    virtual bool comodinesEnJuego() const { return true; }
 
     // --- layout, in the order the board builds it
     // Background and share button.

@@ -30,6 +30,7 @@ void TableroJugador::comprobarComodines() {
 }
 
 void TableroJugador::tocarIconoComodin(int tipo) {
+    if (!comodinesEnJuego()) return;
     bool sePuede = true;
     const char* negativa = "comodin_no_consonantes";
     switch (tipo) {
@@ -166,6 +167,7 @@ void TableroJugador::mostramosComodin(eng::Node*) {
     pantalla.panelAlerta.reset();
     pantalla.hayPopup = false;
     comodinSorteado = eng::random::next() % 4;
+    premioSorteado = comodinSorteado;
     const Tipo& t = ComodinesTablero::tipo(comodinSorteado);
     pantalla.avisos().mostrarAlertaComodin(t.premio, t.imagen);
 }

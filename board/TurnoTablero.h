@@ -28,6 +28,10 @@ struct TurnoTablero {
     bool esSegmentoComodin = false;
     // Joker type drawn for a prize, -1 for none.
     int comodinSorteado = -1;
+    // The prize joker drawn and not accepted yet, -1 for none. Unlike
+    // `comodinSorteado`, no new turn or spin clears it: a prize drawn as the
+    // turn passes is still the player's.
+    int premioSorteado = -1;
     // Consonant taps plant bombs.
     bool poniendoBomba = false;
     int bombasPuestas = 0;

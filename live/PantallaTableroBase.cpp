@@ -236,6 +236,12 @@ void PantallaTableroBase::bajarTiempo(float) {
     }
     if (segundosTurno >= 1) return;
     eng::log("SE ACABO EL TIEMPO");
+    if (!turnoDelJugador && esPanelCompleto()) {
+        // The opponent's letter opened the last tile in time: its round, even
+        // if the step that would have said so was still to come.
+        ganaElRivalConSuPanel();
+        return;
+    }
     dejamosPulsarPartida = false;
     mostrarTimeUP();
     unschedule(CLAVE_TIEMPO);
@@ -266,6 +272,11 @@ void PantallaTableroBase::mostrarTimeUP() {
 
 void PantallaTableroBase::esMiTurno(eng::Node*) {
     if (rondaAcabada) return;
+    if (!turnoDelJugador && esPanelCompleto()) {
+        // The opponent's try opened the last tile: the round is the opponent's.
+        ganaElRivalConSuPanel();
+        return;
+    }
     eng::log("ES MI TURNO");
     pararTiempo();
     empezarTiempo(SEGUNDOS_TURNO + 1);
@@ -388,20 +399,25 @@ bool PantallaTableroBase::acabarRonda() {
 void PantallaTableroBase::alertaFinRonda(const std::string& mensaje, const char* imagen, const char* titulo,
                                          float espera) {
     accionPendiente = ACCION_GANAMOS;
-    alertaQueSeCierra(mensaje, imagen, titulo, espera);
+    alertaQueSeCierra(mensaje, imagen, titulo, espera, true);
+}
+
+bool PantallaTableroBase::vuelveAlLobby() const {
+    return rondaAcabada && alertaDeFin && alertaDeFin->getParent() == nullptr;
 }
 
 void PantallaTableroBase::alertaQueSeCierra(const std::string& mensaje, const char* imagen,
-                                            const char* titulo, float espera) {
+                                            const char* titulo, float espera, bool deFinDeRonda) {
     if (hayPopup) {
         // A dialog or the mine's blast is up: the alert waits for it, so that
         // the way back to the lobby is never lost.
-        despues(0.1f, [this, mensaje, imagen, titulo, espera] {
-            alertaQueSeCierra(mensaje, imagen, titulo, espera);
+        despues(0.1f, [this, mensaje, imagen, titulo, espera, deFinDeRonda] {
+            alertaQueSeCierra(mensaje, imagen, titulo, espera, deFinDeRonda);
         });
         return;
     }
     mostrarAlerta(mensaje.c_str(), imagen, titulo);
+    if (deFinDeRonda) alertaDeFin = fondoAlerta.get();
     if (eng::Node* panel = panelAlerta.get()) {
         panel->runAction(eng::Sequence::create(
             eng::DelayTime::create(espera),
@@ -429,9 +445,12 @@ void PantallaTableroBase::tiradaAcabadaFueraDeTurno(bool completo) {
 }
 
 void PantallaTableroBase::onAceptarComodin() {
-    if (comodinSorteado == 2) eng::log("num comodines bomba antes %d", numComodin(2));
-    if (comodinSorteado >= 0 && comodinSorteado <= 3)
-        ponerNumComodin(comodinSorteado, numComodin(comodinSorteado) + 1);
-    if (comodinSorteado == 2) eng::log("num comodines bomba despues %d", numComodin(2));
-    comprobarComodines();
+    // The prize was won in the player's try: it is the player's even when the
+    // turn has passed since, but its icon waits for the player's turn.
+    const int premio = premioSorteado;
+    premioSorteado = -1;
+    if (premio == 2) eng::log("num comodines bomba antes %d", numComodin(2));
+    if (premio >= 0 && premio <= 3) ponerNumComodin(premio, numComodin(premio) + 1);
+    if (premio == 2) eng::log("num comodines bomba despues %d", numComodin(2));
+    if (comodinesEnJuego()) comprobarComodines();
 }

@@ -110,6 +110,9 @@ protected:
     void letraDelRival(char letra);
     // The opponent solves the panel and wins the round.
     void ganaElRival();
+    // The opponent's letter opened the panel's last tiles: the round is the
+    // opponent's once they have turned (and scored); the timer stops now.
+    void ganaElRivalConSuPanel();
     // The round ends once: false when it already has. The timer stops and
     // every step still pending for a turn is dropped; the mines laid against
     // the side playing go with the round's panel.
@@ -120,13 +123,17 @@ protected:
     void despuesEnTurno(float segundos, std::function<void()> paso);
     // The wheel stops where it is and goes, with its poll.
     void quitarGavorna();
-    // The closing alert leads back to the lobby.
-    bool vuelveAlLobby() const { return rondaAcabada || accionPendiente == ACCION_GANAMOS; }
+    // The dialog just closed was the round's closing alert: back to the
+    // lobby. A cancel from any other dialog (one that was up when the round
+    // ended) leads nowhere, so the closing alert still shows after it.
+    bool vuelveAlLobby() const;
     // The alert that ends the round; close code 1 follows after `espera`.
     void alertaFinRonda(const std::string& mensaje, const char* imagen, const char* titulo, float espera);
     // An alert that closes by itself with close code 1 after `espera`; while
-    // a dialog or the mine's blast is up it waits for it.
-    void alertaQueSeCierra(const std::string& mensaje, const char* imagen, const char* titulo, float espera);
+    // a dialog or the mine's blast is up it waits for it. `deFinDeRonda`
+    // marks the round's closing alert.
+    void alertaQueSeCierra(const std::string& mensaje, const char* imagen, const char* titulo, float espera,
+                           bool deFinDeRonda = false);
     // After the player handed the turn over: the automatic opponent spins
     // after `espera` while a consonant is left, else solves 0 to 2 s after
     // `esperaGana`; the live board waits for the other side.
@@ -150,10 +157,20 @@ protected:
     bool comodinesTrasRobo() const override { return false; }
     void alPararGavorna() override;
     bool puntosDelJugador() const override { return turnoDelJugador; }
+    // A prize that would only show once the round is over is not drawn.
+    bool jugadaEnviada() const override { return rondaAcabada; }
+    bool comodinesEnJuego() const override { return turnoDelJugador && !rondaAcabada; }
     void tiradaAcabadaFueraDeTurno(bool completo) override;
 
 private:
     void ponerTiempo();
+    // The round's closing alert once shown; it has closed when it has no
+    // parent any more.
+    eng::RefPtr<eng::Node> alertaDeFin;
+    // Tiles of the opponent's letters still to turn, and whether the round
+    // goes to the opponent when the last of them has.
+    int casillasDelRivalPorGirar = 0;
+    bool rivalGanaAlGirar = false;
     // The opponent's branch of a spin's result.
     void resultadoRival();
 };

@@ -24,6 +24,7 @@ void PantallaTableroBase::letraDelRival(char c) {
         aperturaDe(c, turnoDelJugador, mina, turnoDelJugador ? eng::Vec2(130, 740) : eng::Vec2(350, 740));
     const int n = abrirCasillas(
         c, d, [this, apertura](Casilla* casilla) { ponerLetraAnimandoAuto(this, casilla, apertura); });
+    casillasDelRivalPorGirar += n;
     const float h = d == 0 ? 0.5f : d;
     despuesEnTurno(h + 0.5f + static_cast<float>(eng::random::next() % 3 + 1),
                    [this] { ocultarPanelesAuto(this); });
@@ -37,6 +38,16 @@ void PantallaTableroBase::letraDelRival(char c) {
 
 void PantallaTableroBase::ponerLetraAnimandoAuto(eng::Node*, Casilla* casilla, const Apertura& apertura) {
     abrirCasilla(casilla, apertura);
+    if (casillasDelRivalPorGirar > 0 && --casillasDelRivalPorGirar == 0 && rivalGanaAlGirar) ganaElRival();
+}
+
+void PantallaTableroBase::ganaElRivalConSuPanel() {
+    if (casillasDelRivalPorGirar == 0) {
+        ganaElRival();
+        return;
+    }
+    pararTiempo();
+    rivalGanaAlGirar = true;
 }
 
 void PantallaTableroBase::ocultarPanelesAuto(eng::Node*) {

@@ -27,10 +27,15 @@ bool PantallaTableroLive::init(PartidaLive* record, eng::physics::PhysicsWorld* 
 
 void PantallaTableroLive::ponerDatosPartida() { ponerDatosRonda(); }
 
-void PantallaTableroLive::gestionarMovimiento(char letra) { letraDelRival(letra); }
+// Moves of the other side that arrive once the round is over change nothing.
+void PantallaTableroLive::gestionarMovimiento(char letra) {
+    if (rondaAcabada) return;
+    letraDelRival(letra);
+}
 
 void PantallaTableroLive::finTurno(bool acertado) {
     eng::log("finTurno %d", acertado ? 1 : 0);
+    if (rondaAcabada) return;
     if (acertado) {
         ganaElRival();
         return;

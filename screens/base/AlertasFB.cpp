@@ -163,6 +163,8 @@ void AlertasFB::capturaCompartir(bool ok, const std::string&) {
 
 void AlertasFB::compartidoCorrecto(eng::Ref*, const eng::Value& valor) {
     esperaPuente::terminar(pantalla, TAG_ESPERA_COMPARTIR);
+    // This share's answer has come: a later one belongs to another share.
+    piezas::puente().removeGroup(kGrupoCompartir, &pantalla);
     if (valor.isNull()) {
         // No social session: log in, and the share goes on after it.
         abrirAmigosFBTrasLogin = false;
@@ -171,7 +173,6 @@ void AlertasFB::compartidoCorrecto(eng::Ref*, const eng::Value& valor) {
     }
     eng::log("COMPARTIDO CORRECTO");
     PublicidadAdmob::ponerVisibleBanner();
-    piezas::puente().removeGroup(kGrupoCompartir, &pantalla);
     pantalla.ocultarCargando();
     mostrarAlertaCompartirCorrecto(&pantalla);
 }

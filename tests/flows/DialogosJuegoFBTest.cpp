@@ -153,6 +153,11 @@ TEST(DialogosFB, CompartirSinSesionEnLaRedEntraYVuelveACompartir) {
     e.puente("compartidoCorrecto");
     EXPECT_EQ(e.h.javaSide().count("loginFB"), 1u);
     EXPECT_FALSE(e.pantalla->fb().abrirAmigosFBTrasLogin);
+    // A second answer to the same share, during the login, finds no share waiting.
+    e.puente("compartidoCorrecto", eng::Value(eng::ValueMap{{"ok", eng::Value("1")}}));
+    e.h.frame();
+    EXPECT_FALSE(e.h.logs().contains("COMPARTIDO CORRECTO"));
+    EXPECT_EQ(e.h.find("avisoCompartido"), nullptr);
     e.puente("loginFBCompleto", datosLogin("fb900"));
     ASSERT_TRUE(e.responder("guardar_id_fb", correcto(R"("idFB":"fb900")")));
     ASSERT_TRUE(e.h.advanceUntil([&] { return e.h.javaSide().count("compartirFBcaptura") == 2; }, 1.0));

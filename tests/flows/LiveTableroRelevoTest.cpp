@@ -51,6 +51,45 @@ protected:
         PantallaTableroBase* t = p.tablero;
         return t->btGirar->isVisible() || t->btVocales->isVisible() || t->btResolver->isVisible();
     }
+
+    // When the prize of a letter said at `decirEn` s left is drawn and
+    // accepted, the turn having passed: the free consonant is the player's,
+    // and its icon waits for the player's next turn.
+    void premioTrasElTurno(const char* decirEn, bool sorteoAntesDelFin) {
+        PantallaTableroBase* t = abrir("0#sol#4#mas#8#es");
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(partida->getNumComodin1(), 0);
+        ASSERT_TRUE(esperarSegundos("8"));
+        if (automatico()) p.h.random().push(0); // the push
+        p.h.random().push(2);                   // the segment is worth 600
+        ASSERT_TRUE(p.girarA(TableroLivePrueba::anguloDe(segmento::kComodin)));
+        ASSERT_EQ(t->txtValor->getString(), "600");
+        ASSERT_TRUE(esperarSegundos(decirEn, 6.0));
+        ASSERT_TRUE(p.tocarLetra('s'));
+        auto finDelTiempo = [&] {
+            return p.h.advanceUntil([&] { return p.h.logs().contains("SE ACABO EL TIEMPO"); }, 6.0,
+                                    "time-out");
+        };
+        if (!sorteoAntesDelFin) { ASSERT_TRUE(finDelTiempo()); }
+        ASSERT_TRUE(p.h.advanceUntil([&] { return p.h.find("cuadroComodin") != nullptr; }, 3.0, "the prize"));
+        p.h.random().push(1); // the free consonant
+        ASSERT_TRUE(p.h.tap("cuadroComodin"));
+        ASSERT_NE(p.h.find("btAceptarComodin"), nullptr);
+        if (sorteoAntesDelFin) { ASSERT_TRUE(finDelTiempo()); }
+        ASSERT_EQ(p.turno(), Utilidades::obtenerCadenaIdioma("pensando", "Rival"));
+        ASSERT_TRUE(p.h.tap("btAceptarComodin"));
+        p.h.advance(0.3);
+        EXPECT_EQ(partida->getNumComodin1(), 1);
+        // Off the player's turn no icon shows to be tapped.
+        for (eng::Sprite* icono : t->iconosComodin) EXPECT_TRUE(icono && !icono->isVisible());
+        EXPECT_FALSE(controlesDelJugador());
+        EXPECT_EQ(p.misPuntos(), "1800");
+        EXPECT_EQ(t->puntosRonda, 0);
+        // Back on the player's turn the joker is there to use.
+        t->esMiTurno(t);
+        EXPECT_TRUE(t->iconosComodin[1]->isVisible());
+        EXPECT_EQ(t->txtComodines[1]->getString(), "1");
+    }
 };
 
 // Panel "sol mas es": three tiles of s.
@@ -264,6 +303,93 @@ TEST_P(RelevoDelTurno, LaMarcaGrisDeUnIntentoFalladoNoPasaAlTurnoSiguiente) {
     EXPECT_EQ(marca->getColor().b, 255);
 }
 
+// Panel "sol mas es": three tiles of s, 0.7 s apart; the prize comes 0.7 s
+// after the last.
+TEST_P(RelevoDelTurno, UnPremioQueSaleTrasAcabarseElTiempoEsDelJugador) { premioTrasElTurno("1", false); }
+
+TEST_P(RelevoDelTurno, UnPremioQueSeAceptaTrasAcabarseElTiempoEsDelJugador) { premioTrasElTurno("5", true); }
+
+// A dialog with a cancel of its own (here the notice that no consonant is
+// left) is up when the opponent's solution ends the round: closing it leads
+// to the round's alert, and that alert to the lobby.
+TEST_P(RelevoDelTurno, OtroDialogoAbiertoAlAcabarLaRondaNoSeSaltaSuAviso) {
+    PantallaTableroBase* t = abrir("0#sol");
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(p.tirada(TableroLivePrueba::anguloDe(k300), 's'));
+    ASSERT_TRUE(p.tirada(TableroLivePrueba::anguloDe(k300), 'l'));
+    ASSERT_NE(p.h.findByText(Utilidades::obtenerCadenaIdioma("no_hay_consonantes")), nullptr);
+    ASSERT_TRUE(
+        p.h.advanceUntil([&] { return p.h.logs().contains("SE ACABO EL TIEMPO"); }, 90.0, "time-out"));
+    if (automatico()) {
+        ASSERT_TRUE(p.h.advanceUntil([&] { return t->rondaAcabada; }, 10.0, "the opponent's solution"));
+    } else {
+        p.h.advance(1.0);
+        auto* live = dynamic_cast<PantallaTableroLive*>(t);
+        ASSERT_NE(live, nullptr);
+        live->finTurno(true);
+    }
+    const std::string aviso = Utilidades::obtenerCadenaIdioma("mensaje_panel_fallido_2", "sol");
+    EXPECT_EQ(p.h.findByText(aviso), nullptr);
+    ASSERT_TRUE(p.h.tap("btVolver"));
+    ASSERT_TRUE(p.h.advanceUntil([&] { return p.h.findByText(aviso) != nullptr; }, 1.0, "the round's alert"));
+    EXPECT_TRUE(p.destinos.empty());
+    ASSERT_TRUE(p.h.advanceUntil([&] { return !p.destinos.empty(); }, 8.0, "the lobby"));
+    EXPECT_EQ(p.destinos.size(), 1u);
+}
+
+// The opponent's letter opens the panel's last tile; the step that would end
+// its try is still to come when its turn ends.
+TEST_P(RelevoDelTurno, ElPanelQueCompletaElRivalEsSuyoAunqueSeAcabeSuTurno) {
+    PantallaTableroBase* t = abrir("0#ss#3#s", 0);
+    ASSERT_NE(t, nullptr);
+    if (automatico()) {
+        // Its wheel is kept turning until 5 s are left, then stops on 1000;
+        // the time runs out before its try's end.
+        ASSERT_TRUE(p.h.advanceUntil(
+            [&] {
+                if (t->isScheduled(PantallaTableroBase::CLAVE_GIRO))
+                    t->cuerpoGavorna->setAngularVelocity(-10);
+                return p.tiempo() == "5";
+            },
+            90.0, "5 s left"));
+        p.h.random().push(0); // the pick comes 1 s after the result
+        p.h.random().push(2); // a sure hit ...
+        p.h.random().push(0); // ... of the panel's s
+        p.h.random().push(2); // the try's end 3 s after its tiles
+        ASSERT_TRUE(p.sujetarRuedaRival(TableroLivePrueba::anguloDe(k1000), 0.5));
+        ASSERT_TRUE(
+            p.h.advanceUntil([&] { return p.h.logs().contains("SE ACABO EL TIEMPO"); }, 6.0, "time-out"));
+        EXPECT_FALSE(p.h.logs().contains("ocultarPanelesAuto numTirada: 1"));
+    } else {
+        auto* live = dynamic_cast<PantallaTableroLive*>(t);
+        ASSERT_NE(live, nullptr);
+        live->tiradaGavorna();
+        live->resultadoGavorna(TableroLivePrueba::anguloDe(k1000));
+        p.h.advance(1.5);
+        p.h.random().push(0);
+        live->gestionarMovimiento('s');
+        // Its turn ends as the last tile is still to turn: the round is the
+        // other side's once that tile has scored.
+        p.h.advance(2.0);
+        live->finTurno(false);
+        EXPECT_FALSE(t->isScheduled(PantallaTableroBase::CLAVE_TIEMPO));
+        EXPECT_FALSE(controlesDelJugador());
+        p.h.advance(0.2);
+    }
+    EXPECT_TRUE(t->rondaAcabada);
+    EXPECT_EQ(partida->getRonda(), 2);
+    EXPECT_EQ(partida->getPuntosPartida1(partida->countPuntosPartida1() - 1), 0);
+    EXPECT_EQ(partida->getPuntosPartida2(partida->countPuntosPartida2() - 1), 3000);
+    EXPECT_EQ(partida->getMiTurno(), 1);
+    EXPECT_FALSE(p.h.logs().contains("ganadoTodasRellenas!!!"));
+    ASSERT_TRUE(p.h.advanceUntil(
+        [&] { return p.h.findByText(Utilidades::obtenerCadenaIdioma("mensaje_panel_fallido_2", "ss s")); },
+        1.0, "the round's alert"));
+    p.h.advance(10.0);
+    EXPECT_FALSE(p.h.logs().contains("ganadoTodasRellenas!!!"));
+    ASSERT_EQ(p.destinos.size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tableros, RelevoDelTurno,
                          ::testing::Values(CasoTablero{Pantalla::TableroAuto, false},
                                            CasoTablero{Pantalla::TableroLive, true}),
@@ -299,6 +425,33 @@ TEST(RelevoDelTurnoLive, LasCasillasDelRivalTrasDevolverElTurnoPuntuanParaElRiva
     ASSERT_TRUE(p.tirada(TableroLivePrueba::anguloDe(k300), 'l'));
     EXPECT_EQ(p.misPuntos(), "300");
     EXPECT_EQ(p.susPuntos(), "3000");
+}
+
+// The other side's moves that arrive after the player solved the panel
+// change neither the record's turn nor the panel.
+TEST(RelevoDelTurnoLive, LosMovimientosDelRivalTrasAcabarLaRondaNoCambianNada) {
+    TableroLivePrueba p;
+    auto partida = TableroLivePrueba::registro(1, "0#sol#4#mar");
+    ASSERT_TRUE(p.abrir(Pantalla::TableroLive, partida.get()));
+    auto* t = dynamic_cast<PantallaTableroLive*>(p.tablero);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(p.teclear("solmar"));
+    ASSERT_TRUE(p.h.tap("btAceptarResolver"));
+    ASSERT_TRUE(t->rondaAcabada);
+    ASSERT_EQ(partida->getMiTurno(), 0);
+    partida->setLetrasBombasSuyas("m");
+    t->finTurno(false);
+    t->gestionarMovimiento('m');
+    p.h.advance(2.0);
+    EXPECT_EQ(partida->getMiTurno(), 0);
+    EXPECT_FALSE(p.h.logs().contains("ES MI TURNO"));
+    EXPECT_TRUE(t->letrasDichas.empty());
+    EXPECT_EQ(p.susPuntos(), "0");
+    EXPECT_EQ(p.misPuntos(), "0");
+    EXPECT_EQ(t->accionPendiente, "GANAMOS");
+    ASSERT_TRUE(p.h.advanceUntil([&] { return !p.destinos.empty(); }, 2.0, "the lobby"));
+    EXPECT_EQ(partida->getRonda(), 2);
+    EXPECT_EQ(partida->getPuntosPartida1(partida->countPuntosPartida1() - 1), 0);
 }
 
 // The automatic opponent's own time runs out while its wheel still turns:

@@ -149,11 +149,14 @@ TEST_P(TableroDePartida, ElComodinDePremioSeSumaAlRegistro) {
     auto partida = TableroLivePrueba::registro(1);
     partida->setNumComodin2(1);
     ASSERT_TRUE(p.abrir(GetParam().pantalla, partida.get()));
-    p.tablero->comodinSorteado = 2;
+    p.tablero->premioSorteado = 2;
     p.tablero->onAceptarComodin();
     EXPECT_EQ(partida->getNumComodin2(), 2);
     EXPECT_TRUE(p.h.logs().contains("num comodines bomba despues 2"));
-    EXPECT_EQ(p.tablero->comodinSorteado, 2);
+    // The prize counts once.
+    EXPECT_EQ(p.tablero->premioSorteado, -1);
+    p.tablero->onAceptarComodin();
+    EXPECT_EQ(partida->getNumComodin2(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
