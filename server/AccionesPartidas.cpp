@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "server/Acciones.h"
 #include "server/BaseDatos.h"
 #include "server/Contexto.h"
+#include "server/Cripto.h"
 #include "server/Juego.h"
 #include "server/Mensajes.h"
 #include "server/Rechazo.h"
@@ -12,6 +14,14 @@
 namespace servidor {
 
 namespace {
+// How long after a game was made a request equal to the one that made it is
+// its resend rather than a new ask.
+constexpr std::int64_t kVentanaReenvio = 60; // seconds
+
+std::string huellaPeticion(const Contexto& c) {
+    return c.preparado.huella.empty() ? Cripto::sha256Hex(c.peticion.cuerpo()) : c.preparado.huella;
+}
+
 // A game of the caller named by "idPartida".
 Partida suya(Contexto& c) {
     auto p = c.partidas.cargar(c.peticion.idPartida());
@@ -25,9 +35,14 @@ void retar(Contexto& c, int rival) {
     if (rival == c.usuario || !c.usuarios.porId(rival)) throw Rechazo(Mensajes::kUsuarioNoEncontrado);
     if (c.usuarios.bloquea(rival, c.usuario) || c.usuarios.bloquea(c.usuario, rival))
         throw Rechazo(Mensajes::kEnemigo);
-    // A resent challenge finds the first one still waiting.
+    // A resent challenge finds the game its first sending made moments ago
+    // (one against the server's opponent is in play at once), or the first
+    // one still waiting.
+    const std::string peticion = huellaPeticion(c);
+    if (c.partidas.hechaPor(c.usuario, rival, peticion, c.ahora - kVentanaReenvio)) return;
     if (c.partidas.invitacionPendiente(c.usuario, rival)) return;
     Partida p = Juego::nueva(c, c.usuario, rival);
+    p.peticion = peticion;
     Juego::guardarNueva(c, p);
     if (Juego::esBot(c, rival)) Juego::empezar(c, p, c.usuario);
 }
@@ -140,10 +155,21 @@ void Acciones::revancha(Contexto& c) {
     Partida vieja = suya(c);
     const int rival = vieja.rival(c.usuario).jugador;
     if (!rival) throw Rechazo(Mensajes::kPartida);
+    // A resend (the same request: the same old game and token) finds the
+    // game its first sending made.
+    const std::string peticion = huellaPeticion(c);
+    if (const auto hecha = c.partidas.hechaPor(c.usuario, rival, peticion, 0)) {
+        Vista::enRaiz(c, *c.partidas.cargar(*hecha), c.usuario);
+        return;
+    }
+    // Only a game played to its end is played again: not one in play, nor
+    // one never accepted.
+    if (vieja.ganador == -1 || vieja.estado < 1 || vieja.estado > 3) throw Rechazo(Mensajes::kPartida);
     if (c.usuarios.bloquea(rival, c.usuario)) throw Rechazo(Mensajes::kEnemigo);
-    if (vieja.ganador != -1) Juego::terminar(c, vieja);
+    Juego::terminar(c, vieja);
     // The board of the new game opens at once: it starts on the asker's turn.
     Partida p = Juego::nueva(c, c.usuario, rival);
+    p.peticion = peticion;
     Juego::guardarNueva(c, p);
     Juego::empezar(c, p, c.usuario);
     Vista::enRaiz(c, p, c.usuario);
@@ -171,13 +197,21 @@ void Acciones::ding(Contexto& c) {
 
 void Acciones::tomaJugada(Contexto& c) {
     Partida p = suya(c);
-    // A resend of the turn last applied (same bytes, same token) is answered
-    // with the game as it is now and not applied again.
-    const std::string& huella = c.preparado.huella;
+    const Jugada j = leerJugada(c);
+    // A resend of the turn last applied is answered with the game as it is
+    // now and not applied again. The board resends its stored request, or,
+    // opened again after its reply was lost, replays the turn from its
+    // pending-move file in another form (no "resuelto", other members); what
+    // both forms share is the game, the round, the letters and the spins, and
+    // the token, which the reply would have replaced: a later turn with the
+    // same letters and spins carries the new one.
+    std::string clave = std::to_string(p.id) + "|" + std::to_string(j.ronda) + "|" + j.letras + "|";
+    for (int t : j.tiradas) clave += std::to_string(t) + ",";
+    clave += "|" + c.preparado.hashToken;
+    const std::string huella = Cripto::sha256Hex(clave);
     const bool repetida = p.lado(c.usuario).ultimaJugada == huella;
     if (!repetida) {
         if (p.estado != 1) throw Rechazo(Mensajes::kPartida);
-        const Jugada j = leerJugada(c);
         if (j.panelMal) {
             c.db.sql("INSERT INTO reportes (de, motivo, detalle, fecha) VALUES (?1, 'panel', ?2, ?3)")
                 .enlazar(1, c.usuario)

@@ -51,10 +51,10 @@ std::optional<Partida> AlmacenPartidas::cargar(std::int64_t id) {
 }
 
 void AlmacenPartidas::crear(Partida& p) {
-    auto& s =
-        m_db.sql("INSERT INTO partidas (jugador1, jugador2, aleatoria, estado, turno, ronda, ganador, idioma,"
-                 " categoria1, panel1, categoria2, panel2, categoria3, panel3, letras, creada, movida)"
-                 " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)");
+    auto& s = m_db.sql(
+        "INSERT INTO partidas (jugador1, jugador2, aleatoria, estado, turno, ronda, ganador, idioma,"
+        " categoria1, panel1, categoria2, panel2, categoria3, panel3, letras, creada, movida, peticion)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)");
     s.enlazar(1, p.lados[0].jugador);
     if (p.tieneRival())
         s.enlazar(2, p.lados[1].jugador);
@@ -70,7 +70,7 @@ void AlmacenPartidas::crear(Partida& p) {
         s.enlazar(9 + 2 * i, p.categorias[static_cast<std::size_t>(i)]);
         s.enlazar(10 + 2 * i, p.paneles[static_cast<std::size_t>(i)]);
     }
-    s.enlazar(15, p.letras).enlazar(16, p.creada).enlazar(17, p.movida);
+    s.enlazar(15, p.letras).enlazar(16, p.creada).enlazar(17, p.movida).enlazar(18, p.peticion);
     s.ejecutar();
     p.id = m_db.ultimoId();
     guardarLado(p.id, p.lados[0]);
@@ -146,6 +146,16 @@ std::optional<std::int64_t> AlmacenPartidas::invitacionPendiente(int de, int par
     auto& s =
         m_db.sql("SELECT id FROM partidas WHERE estado = 0 AND jugador1 = ?1 AND jugador2 = ?2 LIMIT 1");
     s.enlazar(1, de).enlazar(2, para);
+    if (!s.paso()) return std::nullopt;
+    return s.entero64(0);
+}
+
+std::optional<std::int64_t> AlmacenPartidas::hechaPor(int de, int para, const std::string& peticion,
+                                                      std::int64_t desde) {
+    if (peticion.empty()) return std::nullopt;
+    auto& s = m_db.sql("SELECT id FROM partidas WHERE jugador1 = ?1 AND jugador2 = ?2 AND peticion = ?3"
+                       " AND creada >= ?4 ORDER BY id DESC LIMIT 1");
+    s.enlazar(1, de).enlazar(2, para).enlazar(3, peticion).enlazar(4, desde);
     if (!s.paso()) return std::nullopt;
     return s.entero64(0);
 }

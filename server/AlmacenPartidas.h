@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "server/Partida.h"
@@ -31,6 +32,9 @@ public:
     std::optional<std::int64_t> esperaPropia(int usuario);
     // A game between the two waiting for the second to accept.
     std::optional<std::int64_t> invitacionPendiente(int de, int para);
+    // The newest game `de` made against `para` with the request of hash
+    // `peticion`, made at `desde` or later.
+    std::optional<std::int64_t> hechaPor(int de, int para, const std::string& peticion, std::int64_t desde);
 
 private:
     void guardarLado(std::int64_t partida, const Lado& l);

@@ -109,6 +109,10 @@ CREATE TABLE reportes (
     fecha INTEGER NOT NULL
 );
 )sql",
+    // 2: the request that made a game, so that its resend finds it.
+    R"sql(
+ALTER TABLE partidas ADD COLUMN peticion TEXT NOT NULL DEFAULT '';
+)sql",
 };
 
 } // namespace

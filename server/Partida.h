@@ -15,7 +15,7 @@ struct Lado {
     int panelRes = 0;         // the last round's result is still to be seen
     int robado = 0;           // the rival stole this player's round points
     int borrada = 0;          // taken off this player's finished list
-    std::string ultimaJugada; // hash of the last turn request applied
+    std::string ultimaJugada; // key of the last turn applied (see `tomaJugada`)
 };
 
 // One turn-based game as the database keeps it. `lados[1]` is empty
@@ -33,6 +33,7 @@ struct Partida {
     std::string letras; // letters opened on the current round's panel
     std::int64_t creada = 0;
     std::int64_t movida = 0;
+    std::string peticion; // hash of the request that made the game
     std::array<Lado, 2> lados;
 
     bool tieneRival() const { return lados[1].jugador != 0; }

@@ -118,6 +118,121 @@ TEST_F(PartidaServidor, ATurnSentTwiceIsAppliedOnce) {
     EXPECT_EQ(da->ronda, db->ronda);
 }
 
+// Sends the same request body twice, as the client resends after a lost
+// reply; returns both replies.
+std::pair<std::string, std::string> dosVeces(ClienteDePrueba& c, BaseBean& q) {
+    const std::string primera = c.enviarTexto(q);
+    const std::string segunda = c.enviarTexto(q);
+    return {primera, segunda};
+}
+
+int enJuego(ClienteDePrueba& c) {
+    Partidas r;
+    lista(c, r);
+    return r.countListaJugadasMias() + r.countListaJugadasOtro();
+}
+
+TEST_F(PartidaServidor, AChallengeToTheServersOpponentResentMomentsLaterMakesOneGame) {
+    const auto d = nuevaAleatoria(ana);
+    ASSERT_EQ(enJuego(ana), 1);
+    Partidas q;
+    q.setIdUsuario(ana.idUsuario);
+    q.agregarEntero("idJugador2", d->idContrincante);
+    q.setAccion("partida_usuario");
+    const auto [primera, segunda] = dosVeces(ana, q);
+    for (const auto* r : {&primera, &segunda}) {
+        Partidas p;
+        p.deserialize(r->c_str());
+        EXPECT_TRUE(p.getCorrecto()) << *r;
+    }
+    EXPECT_EQ(enJuego(ana), 2);
+    // The same ask a while later is a new one.
+    *servidor.adelanto += 120;
+    Partidas r;
+    r.deserialize(ana.enviarTexto(q).c_str());
+    EXPECT_TRUE(r.getCorrecto()) << r.getMensaje();
+    EXPECT_EQ(enJuego(ana), 3);
+}
+
+// The rematch's reply: true and the new game's id, or false and the refusal's key.
+bool pedirRevancha(ClienteDePrueba& c, const DatosPartida& d, std::string& idOMensaje) {
+    Partidas q;
+    q.setIdUsuario(c.idUsuario);
+    q.agregarEntero("idJugador2", d.idContrincante);
+    q.setIdPartida(d.idPartida.c_str());
+    q.setAccion("partida_revancha");
+    Partidas r;
+    r.deserialize(c.enviarTexto(q).c_str());
+    idOMensaje = r.getCorrecto() ? Partidas::getDatosListas(r.getDocument())->idPartida : r.getMensaje();
+    return r.getCorrecto();
+}
+
+TEST_F(PartidaServidor, ARematchIsOnlyForADecidedGameAndItsResendFindsTheGameItMade) {
+    ClienteDePrueba beto = servidor.cliente("dispositivo-beto");
+    ASSERT_TRUE(beto.entrarComoInvitado());
+    // A challenge beto has not accepted, and a game in play.
+    Partidas reto;
+    reto.setIdUsuario(ana.idUsuario);
+    reto.agregarEntero("idJugador2", beto.idUsuario);
+    reto.setAccion("partida_usuario");
+    Partidas rr;
+    ASSERT_TRUE(ana.enviar(reto, rr)) << rr.getMensaje();
+    ASSERT_EQ(rr.countListaJugadasPendientes(), 1);
+    const auto sinAceptar = ClienteDePrueba::partidaDeLista(rr, "listaJugadasPendientes", 0);
+    const auto enCurso = nuevaAleatoria(ana);
+    for (const auto* d : {sinAceptar.get(), enCurso.get()}) {
+        std::string mensaje;
+        EXPECT_FALSE(pedirRevancha(ana, *d, mensaje)) << d->idPartida;
+        EXPECT_EQ(mensaje, "error_info_partida") << d->idPartida;
+    }
+    EXPECT_EQ(enJuego(ana), 1);
+
+    // Given up, the game is decided: its rematch is made once, however often
+    // the same request comes.
+    Partidas rendir;
+    rendir.setIdUsuario(ana.idUsuario);
+    rendir.setIdPartida(enCurso->idPartida.c_str());
+    rendir.setAccion("terminar_partida");
+    Partidas rt;
+    ASSERT_TRUE(ana.enviar(rendir, rt)) << rt.getMensaje();
+    EXPECT_EQ(enJuego(ana), 0);
+    std::string primera, segunda;
+    ASSERT_TRUE(pedirRevancha(ana, *enCurso, primera)) << primera;
+    ASSERT_TRUE(pedirRevancha(ana, *enCurso, segunda)) << segunda;
+    EXPECT_FALSE(primera.empty());
+    EXPECT_EQ(primera, segunda);
+    EXPECT_EQ(enJuego(ana), 1);
+}
+
+TEST_F(PartidaServidor, ATurnReplayedFromThePendingMoveAfterALostReplyIsAppliedOnce) {
+    const auto d = nuevaAleatoria(ana);
+    // The turn as the board sends it when the panel is tried and missed...
+    JugadaDePrueba enviada;
+    enviada.tiradas = {-1, -1, 700};
+    enviada.resuelto = 0;
+    Jugada j;
+    enviada.llenar(j, *d, ana.idUsuario);
+    const std::string primera = ana.enviarTexto(j); // its reply is lost: the token stays
+    // ...and as it replays it from the pending-move file when opened again.
+    JugadaDePrueba repetida;
+    repetida.tiradas = enviada.tiradas;
+    Jugada jr;
+    repetida.llenar(jr, *d, ana.idUsuario);
+    const std::string segunda = ana.enviarTexto(jr);
+    Partidas a, b;
+    a.deserialize(primera.c_str());
+    b.deserialize(segunda.c_str());
+    ASSERT_TRUE(a.getCorrecto()) << primera;
+    ASSERT_TRUE(b.getCorrecto()) << segunda;
+    const auto da = Partidas::getDatosListas(a.getDocument());
+    const auto db = Partidas::getDatosListas(b.getDocument());
+    EXPECT_EQ(da->ronda, db->ronda);
+    EXPECT_EQ(da->puntosPartida1, db->puntosPartida1);
+    EXPECT_EQ(da->puntosPartida2, db->puntosPartida2);
+    EXPECT_EQ(da->letrasAbiertas, db->letrasAbiertas);
+    EXPECT_EQ(da->tuturno, db->tuturno);
+}
+
 eng::RefPtr<DatosPartida> info(ClienteDePrueba& c, const std::string& idPartida) {
     Partidas q;
     q.setIdPartida(idPartida.c_str());
