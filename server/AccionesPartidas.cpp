@@ -70,10 +70,9 @@ void Acciones::datosPrincipal(Contexto& c) { Vista::listas(c, c.usuario, false);
 
 void Acciones::terminadas(Contexto& c) { Vista::listas(c, c.usuario, true); }
 
-void Acciones::partidaUsuario(Contexto& c) {
-    retar(c, c.peticion.entero("idJugador2"));
-    Vista::listas(c, c.usuario, false);
-}
+// The main screen's lists these replies end with are added by the
+// dispatcher once the action is committed.
+void Acciones::partidaUsuario(Contexto& c) { retar(c, c.peticion.entero("idJugador2")); }
 
 void Acciones::partidaUsuarioSinRecarga(Contexto& c) { retar(c, c.peticion.entero("idJugador2")); }
 
@@ -81,7 +80,6 @@ void Acciones::partidaUsuarioFb(Contexto& c) {
     const auto rival = c.usuarios.porIdFb(c.peticion.texto("idFB"));
     if (!rival) throw Rechazo(Mensajes::kUsuarioNoEncontrado);
     retar(c, rival->id);
-    Vista::listas(c, c.usuario, false);
 }
 
 void Acciones::partidaAleatoria(Contexto& c) {
@@ -99,7 +97,6 @@ void Acciones::partidaAleatoria(Contexto& c) {
             Juego::entregarEspera(c, p, c.usuario);
         }
     }
-    Vista::listas(c, c.usuario, false);
 }
 
 void Acciones::aceptar(Contexto& c) {

@@ -16,6 +16,7 @@
 #include "server/Rechazo.h"
 #include "server/Sesiones.h"
 #include "server/Transaccion.h"
+#include "server/Vista.h"
 
 namespace servidor {
 
@@ -34,6 +35,7 @@ struct EntradaAccion {
     Modo modo = kEscribe;
     bool rotaToken = false;    // the action hands out a new token
     bool huellaCuerpo = false; // the action spots resends by the body's hash
+    bool conListas = false;    // the reply ends with the main screen's lists
 };
 
 namespace {
@@ -63,10 +65,10 @@ constexpr EntradaAccion kAcciones[] = {
     {K::ACCION_GUARDAR_CHAT_NUEVO, kConSesion, &Acciones::guardarChat, kEscribe, false, true},
     {K::ACCION_DATOS_PRINCIPAL, kConSesion, &Acciones::datosPrincipal, kLeePrimero},
     {K::ACCION_LISTAR_PARTIDAS_TERMINADAS, kConSesion, &Acciones::terminadas, kLeePrimero},
-    {K::ACCION_PARTIDA_USUARIO, kConSesion, &Acciones::partidaUsuario},
+    {K::ACCION_PARTIDA_USUARIO, kConSesion, &Acciones::partidaUsuario, kEscribe, false, false, true},
     {K::ACCION_PARTIDA_USUARIO_SIN_RECARGA, kConSesion, &Acciones::partidaUsuarioSinRecarga},
-    {K::ACCION_PARTIDA_USUARIO_FB, kConSesion, &Acciones::partidaUsuarioFb},
-    {K::ACCION_PARTIDA_ALEATORIA, kConSesion, &Acciones::partidaAleatoria},
+    {K::ACCION_PARTIDA_USUARIO_FB, kConSesion, &Acciones::partidaUsuarioFb, kEscribe, false, false, true},
+    {K::ACCION_PARTIDA_ALEATORIA, kConSesion, &Acciones::partidaAleatoria, kEscribe, false, false, true},
     {K::ACCION_ACEPTAR_PARTIDA, kConSesion, &Acciones::aceptar},
     {K::ACCION_RECHAZAR_PARTIDA, kConSesion, &Acciones::rechazar},
     {K::ACCION_ELIMINAR_PARTIDA_ALEATORIA, kConSesion, &Acciones::eliminarAleatoria},
@@ -192,6 +194,18 @@ void Despachador::ejecutar(BaseDatos& db, const Peticion& peticion, const Prepar
     entrada->manejador(c);
 }
 
+void Despachador::listas(BaseDatos& db, const Peticion& peticion, const Preparado& preparado,
+                         std::mt19937& azar, int usuario, Respuesta& respuesta) {
+    AlmacenUsuarios usuarios(db, m_config.vueltasClave);
+    AlmacenPartidas partidas(db);
+    Sesiones sesiones(db);
+    Contexto c{db,   usuarios, partidas,  sesiones,  m_config, &panelesDe, this,
+               azar, peticion, respuesta, m_reloj(), usuario,  {},         preparado};
+    // The lists are added to the reply only once all of them are read, so a
+    // reading connection that has to give up leaves the reply as it was.
+    Vista::listas(c, usuario, false);
+}
+
 void Despachador::escribir() {
     std::vector<Trabajo*> lote;
     for (;;) {
@@ -216,8 +230,17 @@ void Despachador::escribirLote(const std::vector<Trabajo*>& lote) {
         for (Trabajo* trabajo : lote) {
             BaseDatos::Marca marca(*m_db);
             try {
-                ejecutar(*m_db, trabajo->peticion, trabajo->preparado, trabajo->entrada, m_azar,
-                         trabajo->usuario, trabajo->respuesta);
+                if (trabajo->soloListas) {
+                    listas(*m_db, trabajo->peticion, trabajo->preparado, m_azar, trabajo->usuario,
+                           trabajo->respuesta);
+                } else {
+                    ejecutar(*m_db, trabajo->peticion, trabajo->preparado, trabajo->entrada, m_azar,
+                             trabajo->usuario, trabajo->respuesta);
+                    // With no reading connection the lists are read here, in the action's step.
+                    if (trabajo->entrada->conListas && !m_lectura)
+                        listas(*m_db, trabajo->peticion, trabajo->preparado, m_azar, trabajo->usuario,
+                               trabajo->respuesta);
+                }
                 marca.soltar();
             } catch (const Rechazo& r) {
                 marca.volver();
@@ -279,6 +302,7 @@ std::string Despachador::atender(std::string_view cuerpo) {
             }
             m_hayTrabajo.notify_one();
             trabajo.hecho.acquire();
+            if (trabajo.resultado == kBien && entrada->conListas && m_lectura) leerListas(trabajo);
             resultado = trabajo.resultado;
             usuario = trabajo.usuario;
             // Written here, beside the writer, which has gone on to the next actions.
@@ -301,6 +325,34 @@ std::string Despachador::atender(std::string_view cuerpo) {
                      accion.empty() ? "-" : accion.c_str(), usuario, resultado, ms);
     }
     return respuesta;
+}
+
+void Despachador::leerListas(Trabajo& trabajo) {
+    // The action is committed: its lists are read on a reading connection,
+    // beside the writer. A list that has to write (a waiting game handed to
+    // the server's opponent) is read again by the writer.
+    thread_local std::mt19937 azarLector{std::random_device{}()};
+    std::unique_ptr<BaseDatos> lector = tomarLector();
+    bool hecha = false;
+    try {
+        Transaccion t(*lector);
+        listas(*lector, trabajo.peticion, trabajo.preparado, azarLector, trabajo.usuario, trabajo.respuesta);
+        t.confirmar();
+        hecha = true;
+    } catch (const NecesitaEscritura&) {
+    } catch (...) {
+        devolverLector(std::move(lector));
+        throw;
+    }
+    devolverLector(std::move(lector));
+    if (hecha) return;
+    trabajo.soloListas = true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexCola);
+        m_cola.push_back(&trabajo);
+    }
+    m_hayTrabajo.notify_one();
+    trabajo.hecho.acquire();
 }
 
 std::string Despachador::atenderAviso(std::string_view cuerpo) {

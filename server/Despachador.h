@@ -52,6 +52,9 @@ private:
     // Runs the action of the table's entry on `db`, inside the caller's transaction.
     void ejecutar(BaseDatos& db, const Peticion& peticion, const Preparado& preparado,
                   const EntradaAccion* entrada, std::mt19937& azar, int& usuario, Respuesta& respuesta);
+    // The main screen's lists of `usuario` into `respuesta`, inside the caller's transaction.
+    void listas(BaseDatos& db, const Peticion& peticion, const Preparado& preparado, std::mt19937& azar,
+                int usuario, Respuesta& respuesta);
     std::unique_ptr<BaseDatos> tomarLector();
     void devolverLector(std::unique_ptr<BaseDatos> db);
 
@@ -65,8 +68,11 @@ private:
         Respuesta respuesta;
         const char* resultado = "ok"; // or the key of the refusal
         int usuario = 0;
+        bool soloListas = false; // only the lists of a committed action are left to read
         std::binary_semaphore hecho{0};
     };
+    // Adds the lists to the reply of a committed action.
+    void leerListas(Trabajo& trabajo);
     // The writer's thread: takes every action waiting and runs them as one batch.
     void escribir();
     void escribirLote(const std::vector<Trabajo*>& lote);

@@ -2,6 +2,9 @@
 // back by its own game-record reader.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
 #include "core/Estadis.h"
 #include "core/Partidas.h"
 #include "core/Usuario.h"
@@ -345,3 +348,40 @@ TEST_F(PartidaServidor, AWholeGameAgainstTheServersOpponentEnds) {
 }
 
 } // namespace
+
+// The lists a new-game reply ends with are read once the action is committed;
+// a waiting game that is due for the server's opponent while they are read is
+// handed to it all the same, with or without reading connections beside the
+// writer.
+TEST(PartidaAleatoriaListas, AWaitingGameDueForTheServersOpponentIsHandedToItWhileTheListsAreRead) {
+    for (const bool enMemoria : {false, true}) {
+        SCOPED_TRACE(enMemoria ? "in memory" : "on disk");
+        ServidorDePrueba base;
+        std::atomic<std::int64_t> ahora{1'000'000};
+        servidor::Configuracion config = ServidorDePrueba::configuracion(base.carpeta, 600);
+        if (enMemoria) config.baseDatos = ":memory:";
+        base.despachador = std::make_unique<servidor::Despachador>(config, [&ahora] { return ahora.load(); });
+        ClienteDePrueba ana(base.transporte(), "dispositivo-ana");
+        ASSERT_TRUE(ana.entrarComoInvitado());
+
+        const auto esperando = nuevaAleatoria(ana, "listaJugadasPendientes");
+        ASSERT_TRUE(esperando);
+        EXPECT_EQ(esperando->estado, 0);
+        EXPECT_EQ(esperando->tipoPendiente, 0);
+
+        // Asked again once the wait is over: the action finds its own waiting
+        // game and writes nothing; the lists hand the game over.
+        ahora += 601;
+        const auto dada = nuevaAleatoria(ana);
+        ASSERT_TRUE(dada);
+        EXPECT_EQ(dada->idPartida, esperando->idPartida);
+        EXPECT_EQ(dada->estado, 1);
+        EXPECT_EQ(dada->tuturno, 1);
+        EXPECT_GT(dada->idContrincante, 0);
+
+        Partidas r;
+        lista(ana, r);
+        EXPECT_EQ(r.countListaJugadasMias(), 1);
+        EXPECT_EQ(r.countListaJugadasPendientes(), 0);
+    }
+}
