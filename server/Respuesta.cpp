@@ -13,7 +13,20 @@ Respuesta::Respuesta() {
     texto("mensaje", "");
 }
 
+void Respuesta::despues(std::function<void(Respuesta&)> completar) {
+    this->completar();
+    m_despues = std::move(completar);
+}
+
+void Respuesta::completar() {
+    if (!m_despues) return;
+    const auto f = std::move(m_despues);
+    m_despues = nullptr;
+    f(*this);
+}
+
 void Respuesta::poner(std::string_view nombre, Valor& valor) {
+    completar();
     // A member set twice keeps its first place with the last value.
     for (auto m = m_doc.MemberBegin(); m < m_doc.MemberEnd(); ++m) {
         if (std::string_view(m->name.GetString(), m->name.GetStringLength()) == nombre) {
@@ -41,7 +54,8 @@ void Respuesta::nuevoToken(const std::string& token) { texto("newToken", token);
 
 void Respuesta::miembro(std::string_view nombre, Valor& valor) { poner(nombre, valor); }
 
-std::string Respuesta::escribir() const {
+std::string Respuesta::escribir() {
+    completar();
     rapidjson::StringBuffer b;
     rapidjson::Writer<rapidjson::StringBuffer> w(b);
     m_doc.Accept(w);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,13 +32,20 @@ public:
     Asignador& asignador() { return m_doc.GetAllocator(); }
     rapidjson::Document& documento() { return m_doc; }
 
-    std::string escribir() const;
+    // Members to be added later, when the reply is written or the next
+    // member is added, whichever comes first (so their place is kept): the
+    // writer hands them over and the request's own thread builds them.
+    void despues(std::function<void(Respuesta&)> completar);
+
+    std::string escribir();
     static std::string rechazo(const char* clave, const std::string& nuevoToken = {});
 
 private:
     void poner(std::string_view nombre, Valor& valor);
+    void completar();
 
     rapidjson::Document m_doc;
+    std::function<void(Respuesta&)> m_despues;
 };
 
 } // namespace servidor

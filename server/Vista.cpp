@@ -10,30 +10,31 @@
 #include "server/BaseDatos.h"
 #include "server/Contexto.h"
 #include "server/Juego.h"
+#include "server/Respuesta.h"
 
 namespace servidor {
 
 namespace {
 using Valor = rapidjson::Value;
 
-void agregar(Contexto& c, Valor& obj, const char* nombre, Valor v) {
-    obj.AddMember(rapidjson::StringRef(nombre), v, c.respuesta.asignador());
+void agregar(Respuesta& r, Valor& obj, const char* nombre, Valor v) {
+    obj.AddMember(rapidjson::StringRef(nombre), v, r.asignador());
 }
-void texto(Contexto& c, Valor& obj, const char* nombre, const std::string& t) {
-    agregar(c, obj, nombre, c.respuesta.cadena(t));
+void texto(Respuesta& r, Valor& obj, const char* nombre, const std::string& t) {
+    agregar(r, obj, nombre, r.cadena(t));
 }
-void entero(Contexto& c, Valor& obj, const char* nombre, std::int64_t n) {
-    agregar(c, obj, nombre, Valor(n));
+void entero(Respuesta& r, Valor& obj, const char* nombre, std::int64_t n) {
+    agregar(r, obj, nombre, Valor(n));
 }
-void letras(Contexto& c, Valor& obj, const char* nombre, const std::string& l) {
+void letras(Respuesta& r, Valor& obj, const char* nombre, const std::string& l) {
     Valor a(rapidjson::kArrayType);
-    for (char ch : l) a.PushBack(c.respuesta.cadena(std::string(1, ch)), c.respuesta.asignador());
-    agregar(c, obj, nombre, std::move(a));
+    for (char ch : l) a.PushBack(r.cadena(std::string(1, ch)), r.asignador());
+    agregar(r, obj, nombre, std::move(a));
 }
-void puntos(Contexto& c, Valor& obj, const char* nombre, const Lado& l) {
+void puntos(Respuesta& r, Valor& obj, const char* nombre, const Lado& l) {
     Valor a(rapidjson::kArrayType);
-    for (int n : l.puntos) a.PushBack(n, c.respuesta.asignador());
-    agregar(c, obj, nombre, std::move(a));
+    for (int n : l.puntos) a.PushBack(n, r.asignador());
+    agregar(r, obj, nombre, std::move(a));
 }
 
 // What the games of one list share: their rivals' accounts and the chat
@@ -77,69 +78,93 @@ std::string fecha(std::int64_t t) {
 Valor Vista::objeto(Contexto& c, const Partida& p, int usuario) { return objetoCon(c, p, usuario, nullptr); }
 
 namespace {
-Valor objetoCon(Contexto& c, const Partida& p, int usuario, Compartido* compartido) {
+// What a game's object shows besides the game itself.
+struct Alrededor {
+    std::optional<Usuario> rival;
+    std::int64_t ultimoChat = 0;
+    int chatNuevo = 0;
+};
+
+Alrededor leerAlrededor(Contexto& c, const Partida& p, int usuario, Compartido* compartido) {
+    Alrededor a;
+    const int otro = p.rival(usuario).jugador;
+    if (otro) {
+        a.rival = rivalDe(c, otro, compartido);
+        std::tie(a.ultimoChat, a.chatNuevo) = chatCon(c, usuario, otro, compartido);
+    }
+    return a;
+}
+
+// Reads nothing: it can be built away from the database.
+Valor construir(Respuesta& r, std::int64_t ahora, const Partida& p, int usuario, const Alrededor& alrededor) {
     Valor o(rapidjson::kObjectType);
     const Lado& yo = p.lado(usuario);
     const Lado& otro = p.rival(usuario);
-    const auto rival = otro.jugador ? rivalDe(c, otro.jugador, compartido) : std::nullopt;
+    const auto& rival = alrededor.rival;
 
     int tipoPendiente = -1;
     if (p.estado == 0) tipoPendiente = !p.tieneRival() ? 0 : (p.lados[0].jugador == usuario ? 1 : 2);
 
-    texto(c, o, "idPartida", std::to_string(p.id));
-    texto(c, o, "estado", std::to_string(p.estado));
-    entero(c, o, "ganador", p.ganador);
-    entero(c, o, "tuturno", (p.estado == 1 && p.turno == usuario) ? 1 : 0);
-    entero(c, o, "ronda", p.ronda);
-    entero(c, o, "mostrarPanelRes", yo.panelRes);
-    puntos(c, o, "puntosPartida1", yo);
-    puntos(c, o, "puntosPartida2", otro);
-    texto(c, o, "idContrincante", std::to_string(otro.jugador));
+    texto(r, o, "idPartida", std::to_string(p.id));
+    texto(r, o, "estado", std::to_string(p.estado));
+    entero(r, o, "ganador", p.ganador);
+    entero(r, o, "tuturno", (p.estado == 1 && p.turno == usuario) ? 1 : 0);
+    entero(r, o, "ronda", p.ronda);
+    entero(r, o, "mostrarPanelRes", yo.panelRes);
+    puntos(r, o, "puntosPartida1", yo);
+    puntos(r, o, "puntosPartida2", otro);
+    texto(r, o, "idContrincante", std::to_string(otro.jugador));
     if (rival) {
-        texto(c, o, "nombreContrincante", rival->nombre);
-        texto(c, o, "jugador2", rival->nombre);
-        texto(c, o, "fbContrincante", rival->idFb);
+        texto(r, o, "nombreContrincante", rival->nombre);
+        texto(r, o, "jugador2", rival->nombre);
+        texto(r, o, "fbContrincante", rival->idFb);
     } else {
-        texto(c, o, "nombreContrincante", "");
-        agregar(c, o, "jugador2", Valor(rapidjson::kNullType));
-        texto(c, o, "fbContrincante", "");
+        texto(r, o, "nombreContrincante", "");
+        agregar(r, o, "jugador2", Valor(rapidjson::kNullType));
+        texto(r, o, "fbContrincante", "");
     }
-    texto(c, o, "fecha", fecha(p.movida));
-    const std::int64_t pasado = std::max<std::int64_t>(0, c.ahora - p.movida);
-    entero(c, o, "dias", pasado / 86400);
-    entero(c, o, "horas", pasado % 86400 / 3600);
-    entero(c, o, "minutos", pasado % 3600 / 60);
-    texto(c, o, "tipoPendiente", std::to_string(tipoPendiente));
+    texto(r, o, "fecha", fecha(p.movida));
+    const std::int64_t pasado = std::max<std::int64_t>(0, ahora - p.movida);
+    entero(r, o, "dias", pasado / 86400);
+    entero(r, o, "horas", pasado % 86400 / 3600);
+    entero(r, o, "minutos", pasado % 3600 / 60);
+    texto(r, o, "tipoPendiente", std::to_string(tipoPendiente));
 
-    std::int64_t ultimoChat = 0;
-    int chatNuevo = 0;
-    if (otro.jugador) std::tie(ultimoChat, chatNuevo) = chatCon(c, usuario, otro.jugador, compartido);
-    entero(c, o, "fechaUltimoChat", ultimoChat);
-    entero(c, o, "chat", chatNuevo);
+    entero(r, o, "fechaUltimoChat", alrededor.ultimoChat);
+    entero(r, o, "chat", alrededor.chatNuevo);
     for (int i = 0; i < 3; ++i) {
         static const char* const kCat[] = {"categoria1", "categoria2", "categoria3"};
-        texto(c, o, kCat[i], p.categorias[static_cast<std::size_t>(i)]);
+        texto(r, o, kCat[i], p.categorias[static_cast<std::size_t>(i)]);
     }
     for (int i = 0; i < 3; ++i) {
         static const char* const kPan[] = {"panel1", "panel2", "panel3"};
-        texto(c, o, kPan[i], p.paneles[static_cast<std::size_t>(i)]);
+        texto(r, o, kPan[i], p.paneles[static_cast<std::size_t>(i)]);
     }
-    letras(c, o, "letrasAbiertas", p.letras);
-    letras(c, o, "letrasBombasMias", yo.bombas);
-    letras(c, o, "letrasBombasSuyas", otro.bombas);
-    entero(c, o, "hayRoboPuntos", yo.robado);
+    letras(r, o, "letrasAbiertas", p.letras);
+    letras(r, o, "letrasBombasMias", yo.bombas);
+    letras(r, o, "letrasBombasSuyas", otro.bombas);
+    entero(r, o, "hayRoboPuntos", yo.robado);
     static const char* const kComodin[] = {"numComodin0", "numComodin1", "numComodin2", "numComodin3"};
-    for (std::size_t k = 0; k < 4; ++k) entero(c, o, kComodin[k], yo.comodines[k]);
+    for (std::size_t k = 0; k < 4; ++k) entero(r, o, kComodin[k], yo.comodines[k]);
     return o;
+}
+
+Valor objetoCon(Contexto& c, const Partida& p, int usuario, Compartido* compartido) {
+    return construir(c.respuesta, c.ahora, p, usuario, leerAlrededor(c, p, usuario, compartido));
 }
 } // namespace
 
 void Vista::enRaiz(Contexto& c, const Partida& p, int usuario) {
-    Valor o = objeto(c, p, usuario);
-    for (auto m = o.MemberBegin(); m < o.MemberEnd(); ++m) {
-        const std::string nombre(m->name.GetString(), m->name.GetStringLength());
-        c.respuesta.miembro(nombre, m->value);
-    }
+    // What needs the database is read here; the members are built when the
+    // reply is written, on the request's own thread.
+    c.respuesta.despues(
+        [p, usuario, ahora = c.ahora, alrededor = leerAlrededor(c, p, usuario, nullptr)](Respuesta& r) {
+            Valor o = construir(r, ahora, p, usuario, alrededor);
+            for (auto m = o.MemberBegin(); m < o.MemberEnd(); ++m) {
+                const std::string nombre(m->name.GetString(), m->name.GetStringLength());
+                r.miembro(nombre, m->value);
+            }
+        });
 }
 
 void Vista::listas(Contexto& c, int usuario, bool soloTerminadas) {

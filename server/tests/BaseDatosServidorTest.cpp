@@ -7,6 +7,7 @@
 
 #include "server/AlmacenUsuarios.h"
 #include "server/BaseDatos.h"
+#include "server/Respuesta.h"
 #include "server/Transaccion.h"
 #include "server/tests/ClienteDePrueba.h"
 
@@ -129,3 +130,30 @@ TEST_F(Base, TheLogIsCheckpointedEvenWithAStatementLeftAtARow) {
 }
 
 } // namespace
+
+// Members handed over to be built later keep their place in the reply: they
+// are built before any member added after them, or when the reply is written.
+TEST(RespuestaDiferida, MembersBuiltLaterKeepTheirPlace) {
+    struct Caso {
+        bool otroDespues;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {false, R"({"correcto":"true","mensaje":"","newToken":"t","a":1,"b":"x"})"},
+        {true, R"({"correcto":"true","mensaje":"","newToken":"t","a":1,"b":"x","c":2})"},
+    };
+    for (const Caso& caso : casos) {
+        servidor::Respuesta r;
+        r.nuevoToken("t");
+        int veces = 0;
+        r.despues([&veces](servidor::Respuesta& rr) {
+            ++veces;
+            rr.entero("a", 1);
+            rr.texto("b", "x");
+        });
+        if (caso.otroDespues) r.entero("c", 2);
+        EXPECT_EQ(r.escribir(), caso.esperado);
+        EXPECT_EQ(r.escribir(), caso.esperado);
+        EXPECT_EQ(veces, 1);
+    }
+}
