@@ -122,6 +122,22 @@ std::vector<std::int64_t> AlmacenPartidas::dePlayer(int usuario) {
     return ids;
 }
 
+std::vector<std::int64_t> AlmacenPartidas::paraListas(int usuario, int terminadas) {
+    std::vector<std::int64_t> ids;
+    auto& s =
+        m_db.sql("SELECT id FROM ("
+                 " SELECT p.id, p.movida FROM lados l JOIN partidas p ON p.id = l.partida"
+                 "  WHERE l.jugador = ?1 AND p.estado < 2"
+                 " UNION ALL"
+                 " SELECT * FROM (SELECT p.id, p.movida FROM lados l JOIN partidas p ON p.id = l.partida"
+                 "  WHERE l.jugador = ?1 AND p.estado >= 2 AND l.borrada = 0"
+                 "  ORDER BY p.movida DESC, p.id DESC LIMIT ?2))"
+                 " ORDER BY movida DESC, id DESC");
+    s.enlazar(1, usuario).enlazar(2, terminadas);
+    while (s.paso()) ids.push_back(s.entero64(0));
+    return ids;
+}
+
 std::optional<std::int64_t> AlmacenPartidas::esperandoRival(int usuario) {
     auto& s =
         m_db.sql("SELECT p.id FROM partidas p WHERE p.aleatoria = 1 AND p.estado = 0 AND p.jugador2 IS NULL"

@@ -25,6 +25,10 @@ public:
 
     // Ids of the games of a player, newest move first.
     std::vector<std::int64_t> dePlayer(int usuario);
+    // What the lists show of a player, newest move first: every game in play
+    // or waiting, and the newest `terminadas` finished ones the player has
+    // not taken off the list.
+    std::vector<std::int64_t> paraListas(int usuario, int terminadas);
     // The oldest random game that waits for an opponent and that `usuario`
     // may join (not one's own, nobody blocking the other).
     std::optional<std::int64_t> esperandoRival(int usuario);

@@ -175,7 +175,7 @@ void Vista::listas(Contexto& c, int usuario, bool soloTerminadas) {
     constexpr int kTerminadasMaximas = 60;
     int numTerminadas = 0;
     Compartido compartido;
-    for (std::int64_t id : c.partidas.dePlayer(usuario)) {
+    for (std::int64_t id : c.partidas.paraListas(usuario, kTerminadasMaximas)) {
         auto p = c.partidas.cargar(id);
         if (!p) continue;
         Juego::entregarEspera(c, *p, usuario);

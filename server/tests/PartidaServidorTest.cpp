@@ -236,6 +236,40 @@ TEST_F(PartidaServidor, ATurnReplayedFromThePendingMoveAfterALostReplyIsAppliedO
     EXPECT_EQ(da->tuturno, db->tuturno);
 }
 
+TEST_F(PartidaServidor, TheListsShowEveryGameInPlayAndTheNewestFinishedOnesLeftOnTheList) {
+    const auto enCurso = nuevaAleatoria(ana);
+    std::vector<std::string> terminadas; // oldest first
+    for (int i = 0; i < 62; ++i) {
+        *servidor.adelanto += 1;
+        const auto d = nuevaAleatoria(ana);
+        Partidas q;
+        q.setIdUsuario(ana.idUsuario);
+        q.setIdPartida(d->idPartida.c_str());
+        q.setAccion("terminar_partida");
+        Partidas r;
+        ASSERT_TRUE(ana.enviar(q, r)) << r.getMensaje();
+        terminadas.push_back(d->idPartida);
+    }
+    Partidas quitar;
+    quitar.setIdUsuario(ana.idUsuario);
+    quitar.setIdPartida(terminadas.back().c_str());
+    quitar.setAccion("eliminar_partida");
+    Partidas rq;
+    ASSERT_TRUE(ana.enviar(quitar, rq)) << rq.getMensaje();
+
+    Partidas r;
+    lista(ana, r);
+    ASSERT_EQ(r.countListaJugadasMias(), 1);
+    EXPECT_EQ(ClienteDePrueba::partidaDeLista(r, "listaJugadasMias", 0)->idPartida, enCurso->idPartida);
+    // The 60 newest of those left, newest first: the one taken off and the
+    // oldest are not there.
+    ASSERT_EQ(r.countListaJugadasTerminadas(), 60);
+    for (int i = 0; i < 60; ++i)
+        EXPECT_EQ(ClienteDePrueba::partidaDeLista(r, "listaJugadasTerminadas", i)->idPartida,
+                  terminadas[static_cast<std::size_t>(60 - i)])
+            << i;
+}
+
 eng::RefPtr<DatosPartida> info(ClienteDePrueba& c, const std::string& idPartida) {
     Partidas q;
     q.setIdPartida(idPartida.c_str());
