@@ -218,7 +218,7 @@ void PantallaTablero::onEscogidoCatPanel(const char* category, const char* panel
     unschedule(CLAVE_GIRO);
     stopAllActions();
     removeAllChildrenWithCleanup(true);
-    hayPopup = false;
+    marcarPopup(false);
     casillas.clear();
     casillasEscritas.clear();
     tiradas.clear();

@@ -124,7 +124,7 @@ void PantallaTablero::mandarDatosTrampas() {
     }
     auto pendiente = eng::RefPtr<JugadaPendiente>::adopt(new JugadaPendiente(datosPartida->idPartida));
     if (!pendiente->existe) return;
-    if (panelAlerta.get()) cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
+    if (panelAlerta()) cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
     letrasTirada = pendiente->letras;
     tiradas = pendiente->tiradas;
     for (int t : tiradas) eng::log("añade a tiradas %d", t);
@@ -234,11 +234,11 @@ void PantallaTablero::fallarJugada(const char* mensaje, const char* mensajeRespu
 
 void PantallaTablero::avisarYSalir(const char* mensaje, const char* imagen, const char* titulo) {
     salirAlCerrar = true;
-    if (!hayPopup) {
+    if (!hayPopup()) {
         mostrarAlerta(mensaje, imagen, titulo);
         return;
     }
     // A dialog already shown leaves when it closes; a flag held by an
     // animation would leave the player on a board whose turn was taken.
-    if (!panelAlerta.get()) irPantallaPartida();
+    if (!panelAlerta()) irPantallaPartida();
 }

@@ -44,7 +44,7 @@ void TableroJugador::guardarJugada(int, const std::vector<int>&, const std::stri
 void TableroJugador::iniciarTablero(const char* nombre, eng::physics::PhysicsWorld* world) {
     pantalla.PantallaBase::init();
     Utilidades::trackGoogleAnalytics(nombre);
-    pantalla.tamanoVisible = eng::Director::getInstance()->getVisibleSize();
+    pantalla.medirTamanoVisible();
     mundoFisico = world;
     auto* teclas = eng::EventListenerKeyboard::create();
     teclas->onKeyReleased = [this](eng::KeyCode tecla, eng::Event*) {
@@ -195,22 +195,22 @@ void TableroJugador::ponerListeners(bool conGirarYAceptar) {
 // --- input
 
 void TableroJugador::teclaAtras() {
-    if (!pantalla.hayPopup && !pantalla.hayCargando && dejamosPulsarPartida) {
+    if (!pantalla.hayPopup() && !pantalla.hayCargando() && dejamosPulsarPartida) {
         eng::log("ATRAS");
         return;
     }
     eng::log("CANCEL");
-    if (pantalla.hayCargando || !dejamosPulsarPartida) return;
+    if (pantalla.hayCargando() || !dejamosPulsarPartida) return;
     // The bomb animation raises the flag without a dialog: nothing to close.
-    if (!pantalla.panelAlerta.get()) return;
+    if (!pantalla.panelAlerta()) return;
     pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
 }
 
 bool TableroJugador::tocarBoton(eng::Touch* toque, eng::Event* evento, const char* prefijo) {
     eng::log("%shayPopup %s hayCargando %s !dejamosPulsarPartida %s ", prefijo,
-             pantalla.hayPopup ? "SI" : "NO", pantalla.hayCargando ? "SI" : "NO",
+             pantalla.hayPopup() ? "SI" : "NO", pantalla.hayCargando() ? "SI" : "NO",
              dejamosPulsarPartida ? "NO" : "SI");
-    if (pantalla.hayPopup || pantalla.hayCargando || !dejamosPulsarPartida) return false;
+    if (pantalla.hayPopup() || pantalla.hayCargando() || !dejamosPulsarPartida) return false;
     eng::Node* nodo = evento->getCurrentTarget();
     if (!nodo || !nodo->hitTest(toque->getLocation())) return false;
 

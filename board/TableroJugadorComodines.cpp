@@ -126,15 +126,15 @@ void TableroJugador::mostramosAnimComodin(eng::Node*) {
     if (esPanelCompleto() || jugadaEnviada()) return;
     // Another dialog is up: the prize waits for it instead of taking over
     // its layers.
-    if (pantalla.hayPopup) {
+    if (pantalla.hayPopup()) {
         premioPendiente = true;
         dejamosPulsarPartida = false;
         despues(0.2f, [this] { mostramosAnimComodin(&pantalla); });
         return;
     }
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     pantalla.crearFondoAlerta(230);
-    eng::Layer* panel = pantalla.panelAlerta;
+    eng::Layer* panel = pantalla.panelAlerta();
     VistaTablero::sprite(panel, "comodin_letras.png", {240, 720}, true);
     eng::Sprite* cuadro = VistaTablero::sprite(panel, "comodin_cuadro.png", {240, 500}, true);
     cuadro->setName("cuadroComodin");
@@ -156,16 +156,13 @@ bool TableroJugador::tocarCuadroComodin(eng::Touch* toque, eng::Event* evento) {
     if (!cuadro || !cuadro->hitTest(toque->getLocation())) return false;
     // A back key already closing the animation keeps it from drawing a prize.
     if (Alertas::cerrandose(cuadro)) return true;
-    if (eng::Layer* panel = pantalla.panelAlerta.get()) panel->removeFromParentAndCleanup(true);
+    if (eng::Layer* panel = pantalla.panelAlerta()) panel->removeFromParentAndCleanup(true);
     mostramosComodin(&pantalla);
     return true;
 }
 
 void TableroJugador::mostramosComodin(eng::Node*) {
-    if (eng::LayerColor* fondo = pantalla.fondoAlerta.get()) fondo->removeFromParentAndCleanup(true);
-    pantalla.fondoAlerta.reset();
-    pantalla.panelAlerta.reset();
-    pantalla.hayPopup = false;
+    pantalla.quitarAlerta();
     comodinSorteado = eng::random::next() % 4;
     premioSorteado = comodinSorteado;
     const Tipo& t = ComodinesTablero::tipo(comodinSorteado);

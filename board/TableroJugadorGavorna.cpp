@@ -39,7 +39,8 @@ void TableroJugador::ponerGavorna() {
     spriteGavorna->setName("spriteGavorna");
     spriteGavorna->setTag(TAG_GAVORNA);
     spriteGavorna->setVisible(false);
-    cuerpoGavorna = rueda.montar(&pantalla, mundoFisico, spriteGavorna, pantalla.tamanoVisible, TAG_GAVORNA);
+    cuerpoGavorna =
+        rueda.montar(&pantalla, mundoFisico, spriteGavorna, pantalla.tamanoVisible(), TAG_GAVORNA);
 
     marcoGavorna = VistaTablero::sprite(&pantalla, "gavorna_marco.png", {240, 350}, false);
     marcoGavorna->setName("marcoGavorna");
@@ -82,7 +83,7 @@ void TableroJugador::mostrarGavorna() {
 }
 
 bool TableroJugador::tocarGavorna(eng::Touch* toque, eng::Event* evento) {
-    if (gavornaEmpujada || !spriteGavorna->isVisible() || pantalla.hayPopup || giroConBoton) return false;
+    if (gavornaEmpujada || !spriteGavorna->isVisible() || pantalla.hayPopup() || giroConBoton) return false;
     eng::Node* nodo = evento->getCurrentTarget();
     const eng::Vec2 punto = toque->getLocation();
     if (!nodo || !nodo->hitTest(punto)) return false;
@@ -104,7 +105,7 @@ bool TableroJugador::tocarGavorna(eng::Touch* toque, eng::Event* evento) {
 }
 
 void TableroJugador::moverGavorna(eng::Touch* toque, eng::Event*) {
-    if (!spriteGavorna->isVisible() || pantalla.hayPopup || giroConBoton) return;
+    if (!spriteGavorna->isVisible() || pantalla.hayPopup() || giroConBoton) return;
     rueda.mover(toque->getId(), toque->getLocation());
 }
 
@@ -112,7 +113,7 @@ void TableroJugador::soltarGavorna(eng::Touch* toque, eng::Event*) {
     // The finger's anchor goes whatever else happens: a stale one would keep
     // the wheel pinned.
     if (!rueda.soltar(toque->getId())) return;
-    if (!spriteGavorna->isVisible() || pantalla.hayPopup || giroConBoton) return;
+    if (!spriteGavorna->isVisible() || pantalla.hayPopup() || giroConBoton) return;
     rueda.ultimaRotacion = 0;
     const float w = std::fabs(cuerpoGavorna->getAngularVelocity());
     if (w <= ValoresGavorna::VELOCIDAD_MINIMA) {
@@ -180,7 +181,7 @@ void TableroJugador::pararGavorna() {
         std::vector<int> conValor = tiradas;
         conValor.push_back(valorTirada);
         guardarJugada(numTirada, conValor, letrasTirada + "0");
-        RuedaTablero::mostrarValor(&pantalla, pantalla.tamanoVisible,
+        RuedaTablero::mostrarValor(&pantalla, pantalla.tamanoVisible(),
                                    esDoblar    ? "X2"
                                    : esDividir ? "%2"
                                                : std::to_string(valorTirada));

@@ -50,7 +50,7 @@ void TableroJugador::graySprite(eng::Node* sprite) {
 }
 
 bool TableroJugador::tocarTecla(eng::Touch* toque, eng::Event* evento) {
-    if (pantalla.hayPopup || pantalla.hayCargando || !dejamosPulsarPartida) return false;
+    if (pantalla.hayPopup() || pantalla.hayCargando() || !dejamosPulsarPartida) return false;
     eng::Node* tecla = evento->getCurrentTarget();
     if (!tecla || !tecla->hitTest(toque->getLocation())) return false;
     if (panelVocales->isVisible()) {
@@ -228,7 +228,7 @@ void TableroJugador::ponerLetraAnimando(eng::Node*, Casilla* tile, const Apertur
 
 void TableroJugador::mostrarAnimacionBomba(eng::Node*) {
     if (esPanelCompleto()) return;
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     EfectosTablero::bomba(&pantalla, [this] { hayPopupNO(&pantalla); });
 }
 
@@ -236,7 +236,7 @@ void TableroJugador::mostrarAnimacionFallo(eng::Node*) { EfectosTablero::fallo(&
 
 void TableroJugador::dejamosPulsarPartidaSI(eng::Node*) { dejamosPulsarPartida = true; }
 
-void TableroJugador::hayPopupNO(eng::Node*) { pantalla.hayPopup = false; }
+void TableroJugador::hayPopupNO(eng::Node*) { pantalla.marcarPopup(false); }
 
 bool TableroJugador::getHayMasVocales() const {
     for (char v : {'a', 'e', 'i', 'o', 'u'})

@@ -73,7 +73,7 @@ template <class Base> bool LobbyPartida<Base>::iniciarLobby(PartidaLive* record)
     esperando = false;
     segundosCuentaAtras = 0;
     puedePulsar = true;
-    this->tamanoVisible = eng::Director::getInstance()->getVisibleSize();
+    this->medirTamanoVisible();
     auto* teclas = eng::EventListenerKeyboard::create();
     teclas->onKeyReleased = [this](eng::KeyCode tecla, eng::Event*) {
         if (tecla == eng::KeyCode::Back) teclaAtras();
@@ -269,7 +269,7 @@ template <class Base> void LobbyPartida<Base>::ponerFinDePartida(int mios, int s
 // --- input
 
 template <class Base> bool LobbyPartida<Base>::tocarBoton(eng::Touch* toque, eng::Event* evento) {
-    if (this->hayPopup || this->hayCargando || !puedePulsar) return false;
+    if (this->hayPopup() || this->hayCargando() || !puedePulsar) return false;
     eng::Node* nodo = piezas::tocado(toque, evento);
     if (!nodo) return false;
     Utilidades::animacionBoton(nodo);
@@ -347,9 +347,9 @@ void LobbyPartida<Base>::aniadirAmigo(eng::HttpClient*, const eng::HttpResponse*
 }
 
 template <class Base> void LobbyPartida<Base>::teclaAtras() {
-    if (this->hayPopup || this->hayCargando) {
+    if (this->hayPopup() || this->hayCargando()) {
         eng::log("CANCEL");
-        if (this->hayCargando || !puedePulsar) return;
+        if (this->hayCargando() || !puedePulsar) return;
         this->cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
         return;
     }
@@ -427,8 +427,8 @@ template <class Base> void LobbyPartida<Base>::dejarPulsarPartida(eng::Node*) { 
 template <class Base> void LobbyPartida<Base>::mostrarAlertaLobbyAuto() {
     eng::log("mostrarAlertaLobbyAuto");
     esperando = true;
-    this->hayLobby = true;
-    this->tamanoVisible = eng::Director::getInstance()->getVisibleSize();
+    this->marcarLobby(true);
+    this->medirTamanoVisible();
     const int segundos = eng::random::next() % 10 + 5;
     this->runAction(eng::Sequence::create(eng::DelayTime::create(static_cast<float>(segundos)),
                                           eng::CallFunc::create(this, [this] { crearPartidaAuto(this); })));
@@ -441,9 +441,9 @@ template <class Base> void LobbyPartida<Base>::crearPartidaAuto(eng::Node*) {
     // out first, and the lobby stands as at the end of the match until the
     // reply opens the new one.
     esperando = false;
-    this->hayPopup = false;
-    this->hayLobby = false;
-    if (eng::Node* fondo = this->fondoAlerta.get()) fondo->removeFromParentAndCleanup(true);
+    this->marcarPopup(false);
+    this->marcarLobby(false);
+    if (eng::Node* fondo = this->fondoAlerta()) fondo->removeFromParentAndCleanup(true);
     while (eng::Node* capa = this->getChildByTag(Alertas::TAG_LOBBY)) capa->removeFromParentAndCleanup(true);
 
     // The new match asks the server for its panels as any new match does, with

@@ -25,9 +25,9 @@ void PantallaJuegoBase::onConfirmar() {
 
 void PantallaJuegoBase::timeout() {
     if (!estaDesconectado) return;
-    if (hayPopup) {
-        hayPopup = false;
-        if (eng::Node* fondo = fondoAlerta.get()) fondo->removeFromParentAndCleanup(true);
+    if (hayPopup()) {
+        marcarPopup(false);
+        if (eng::Node* fondo = fondoAlerta()) fondo->removeFromParentAndCleanup(true);
     }
     PartidaLive* partida = partidaDeLaPantalla();
     if (partida && partida->getRonda() >= 3) {

@@ -408,7 +408,7 @@ bool PantallaTableroBase::vuelveAlLobby() const {
 
 void PantallaTableroBase::alertaQueSeCierra(const std::string& mensaje, const char* imagen,
                                             const char* titulo, float espera, bool deFinDeRonda) {
-    if (hayPopup) {
+    if (hayPopup()) {
         // A dialog or the mine's blast is up: the alert waits for it, so that
         // the way back to the lobby is never lost.
         despues(0.1f, [this, mensaje, imagen, titulo, espera, deFinDeRonda] {
@@ -417,8 +417,8 @@ void PantallaTableroBase::alertaQueSeCierra(const std::string& mensaje, const ch
         return;
     }
     mostrarAlerta(mensaje.c_str(), imagen, titulo);
-    if (deFinDeRonda) alertaDeFin = fondoAlerta.get();
-    if (eng::Node* panel = panelAlerta.get()) {
+    if (deFinDeRonda) alertaDeFin = fondoAlerta();
+    if (eng::Node* panel = panelAlerta()) {
         panel->runAction(eng::Sequence::create(
             eng::DelayTime::create(espera),
             eng::CallFunc::create(this, [this] { cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false); })));

@@ -52,7 +52,7 @@ bool PantallaEntrada::init() {
     };
     eventos.addEventListenerWithSceneGraphPriority(teclas, this);
 
-    tamanoVisible = eng::Director::getInstance()->getVisibleSize();
+    medirTamanoVisible();
     ponerPantalla();
 
     auto* toque = eng::EventListenerTouchOneByOne::create();
@@ -92,7 +92,7 @@ void PantallaEntrada::ponerFila(const char* nombre, float y, const char* icono, 
 bool PantallaEntrada::tocarFila(eng::Touch* toque, eng::Event* evento) {
     // While a request or the social log-in is out, or a dialog shows, a row
     // would send a second request or drop the answer of the first.
-    if (hayPopup || hayCargando) return false;
+    if (hayPopup() || hayCargando()) return false;
     eng::Node* fila = evento->getCurrentTarget();
     if (!fila || !fila->hitTest(toque->getLocation())) return false;
     Sonidos::sonarPulsarBoton();

@@ -66,7 +66,7 @@ void PantallaFormulario::ponerToques(const std::vector<eng::Node*>& botones) {
 }
 
 bool PantallaFormulario::tocar(eng::Touch* toque, eng::Event* evento) {
-    if (hayPopup || hayCargando) return false;
+    if (hayPopup() || hayCargando()) return false;
     eng::Node* boton = evento->getCurrentTarget();
     if (!boton || !boton->hitTest(toque->getLocation())) return false;
     Utilidades::animacionBoton(boton);

@@ -20,7 +20,7 @@ bool PantallaLogin::init() {
     PantallaBase::init();
     Utilidades::trackGoogleAnalytics("PantallaLogin");
     ponerTeclaAtras(Pantalla::Entrada);
-    tamanoVisible = eng::Director::getInstance()->getVisibleSize();
+    medirTamanoVisible();
 
     ponerMarco("acceder_zorvel", {240, 765});
     cuenta::etiqueta(this, "utilizar_usu_quen", 22, {240, 665}, {400, 100}, eng::TextHAlignment::Left,

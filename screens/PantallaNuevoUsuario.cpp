@@ -32,7 +32,7 @@ bool PantallaNuevoUsuario::init() {
     PublicidadAdmob::quitarPublicidadBanner();
     Utilidades::trackGoogleAnalytics("PantallaNuevoUsuario");
     ponerTeclaAtras(Pantalla::Entrada);
-    tamanoVisible = eng::Director::getInstance()->getVisibleSize();
+    medirTamanoVisible();
 
     ponerMarco("texto_crear", {260, 765});
     ponerEtiqueta("usuario", {240, 670});

@@ -83,7 +83,7 @@ PantallaPanelRes::~PantallaPanelRes() = default;
 bool PantallaPanelRes::init(DatosPartida* datos) {
     if (!datos) return false;
     Utilidades::trackGoogleAnalytics("PantallaPanelRes");
-    tamanoVisible = eng::Director::getInstance()->getVisibleSize();
+    medirTamanoVisible();
     partida = eng::RefPtr<DatosPartida>(datos);
     auto* teclas = eng::EventListenerKeyboard::create();
     // Back to the game screen, whatever is shown.
@@ -237,7 +237,7 @@ bool PantallaPanelRes::tocar(eng::Touch* toque, eng::Event* evento) {
     eng::Node* nodo = evento->getCurrentTarget();
     if (!nodo || !nodo->hitTest(toque->getLocation())) return false;
     // While a rematch or an end is on its way, a second tap would send it twice.
-    if (hayCargando) return false;
+    if (hayCargando()) return false;
     Sonidos::sonarPulsarBoton();
     if (nodo == botonJugar) {
         if (partida->ronda > 3)
@@ -255,7 +255,7 @@ bool PantallaPanelRes::tocar(eng::Touch* toque, eng::Event* evento) {
 }
 
 void PantallaPanelRes::preguntarRevancha() {
-    if (hayPopup) return;
+    if (hayPopup()) return;
     const int mios = comun::sumaPuntos(partida->puntosPartida1);
     const int suyos = comun::sumaPuntos(partida->puntosPartida2);
     const char* clave =

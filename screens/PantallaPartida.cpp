@@ -82,7 +82,7 @@ void PantallaPartida::cargarPublicidad(const eng::Value& orden) {
 }
 
 void PantallaPartida::escucharTeclas() {
-    tamanoVisible = eng::Director::getInstance()->getVisibleSize();
+    medirTamanoVisible();
     auto* teclas = eng::EventListenerKeyboard::create();
     teclas->onKeyReleased = [this](eng::KeyCode tecla, eng::Event*) {
         if (tecla == eng::KeyCode::Back) teclaAtras();
@@ -135,7 +135,7 @@ void PantallaPartida::recibirDatosPartida(eng::HttpClient*, const eng::HttpRespo
         if (partida) nueva->volverTerminadas = partida->volverTerminadas;
         removeAllChildrenWithCleanup(true);
         // Whatever was shown went with the children.
-        hayPopup = false;
+        marcarPopup(false);
         tutorialEnPantalla = false;
         ponerDatosPartida(nueva.get());
     } catch (const char* mensaje) {
@@ -245,13 +245,13 @@ void PantallaPartida::teclaAtras() {
             return;
         }
         // A tutorial picture is no dialog: it leads on, as on a screen opened with a record.
-        if (tutorialEnPantalla && !hayCargando && partida) {
+        if (tutorialEnPantalla && !hayCargando() && partida) {
             PublicidadAdmob::ponerVisibleBanner();
             irTablero();
         }
         return;
     }
-    if (!hayPopup && !hayCargando && puedePulsar) {
+    if (!hayPopup() && !hayCargando() && puedePulsar) {
         const bool volver = partida && partida->volverTerminadas;
         eng::log("datos->volverTerminadas %d", volver ? 1 : 0);
         piezas::irA(volver ? Pantalla::Terminadas : Pantalla::Principal);
@@ -264,7 +264,7 @@ void PantallaPartida::teclaAtras() {
         return;
     }
     eng::log("CANCEL");
-    if (!hayCargando && puedePulsar && panelAlerta.get()) {
+    if (!hayCargando() && puedePulsar && panelAlerta()) {
         PublicidadAdmob::ponerVisibleBanner();
         cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
     }

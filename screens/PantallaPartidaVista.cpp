@@ -183,7 +183,7 @@ void PantallaPartida::ponerJugadoresYRondas(DatosPartida* datos) {
 
 bool PantallaPartida::tocar(eng::Touch* toque, eng::Event* evento) {
     eng::log("listener1");
-    if (hayPopup || hayCargando || !puedePulsar) return false;
+    if (hayPopup() || hayCargando() || !puedePulsar) return false;
     eng::log("listener2");
     eng::Node* nodo = evento->getCurrentTarget();
     if (!nodo || !nodo->hitTest(toque->getLocation())) return false;
@@ -240,7 +240,7 @@ void PantallaPartida::pulsarJugar() {
             BDLocal::setTrueForKey("TUTORIAL_MOSTRADO");
             tutorial = piezas::imagen(this, "tuto_es.jpg", {240, 400}, nullptr, 100);
             tutorialEnPantalla = true;
-            hayPopup = true;
+            marcarPopup(true);
             if (eng::Sprite* foto = tutorial.get()) {
                 foto->setName("tutorial");
                 auto* listener = eng::EventListenerTouchOneByOne::create();

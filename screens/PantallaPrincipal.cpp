@@ -130,7 +130,7 @@ void PantallaPrincipal::reiniciarPaginas() {
 
 void PantallaPrincipal::mostrarPantalla() {
     if (eng::TextureCache* cache = eng::TextureCache::getInstance()) cache->removeAllTextures();
-    tamanoVisible = eng::Director::getInstance()->getVisibleSize();
+    medirTamanoVisible();
     PublicidadAdmob::ponerPublicidadBanner();
     PublicidadAdmob::bajarPublicidadBanner();
     saliendo = false;
@@ -217,7 +217,7 @@ void PantallaPrincipal::onNuevaPartida(Partidas* lista) {
 // --- the buttons
 
 bool PantallaPrincipal::tocarPrincipal(eng::Touch* toque, eng::Event* evento) {
-    if (hayPopup || hayCargando) return false;
+    if (hayPopup() || hayCargando()) return false;
     eng::Node* nodo = piezas::tocado(toque, evento);
     if (!nodo || saliendo) return false;
     const bool esFlecha = nodo == flechaDerecha.get() || nodo == flechaIzquierda.get();
@@ -297,7 +297,7 @@ void PantallaPrincipal::onCancel() {
     accion.clear();
 }
 
-void PantallaPrincipal::onCancelPartidaTR() { hayLobby = false; }
+void PantallaPrincipal::onCancelPartidaTR() { marcarLobby(false); }
 
 void PantallaPrincipal::onSalir() {
     puente().removeGroup(GRUPO_REFRESCAR, this);

@@ -108,7 +108,7 @@ void PantallaPrincipal::descontarPuntuar() {
 
 void PantallaPrincipal::ofrecerDorvik() {
     if (!listaPartidas || listaPartidas->getDorvik() == 0 || BDLocal::getBoolForKey("DESCARGAR_DORVIK") ||
-        hayPopup)
+        hayPopup())
         return;
     // Stored first: the offer is made once, whatever the answer.
     BDLocal::setTrueForKey("DESCARGAR_DORVIK");
@@ -158,7 +158,7 @@ void PantallaPrincipal::ponerOtrosJuegos() {
 }
 
 bool PantallaPrincipal::tocarOtrosJuegos(eng::Touch* toque, eng::Event* evento) {
-    if (hayPopup || hayCargando || hayLobby) return false;
+    if (hayPopup() || hayCargando() || hayLobby()) return false;
     eng::Node* icono = piezas::tocado(toque, evento);
     if (!icono) return false;
     if (const std::string* url = icono->getUserData<std::string>()) dispositivo().openURL(*url);
@@ -168,14 +168,14 @@ bool PantallaPrincipal::tocarOtrosJuegos(eng::Touch* toque, eng::Event* evento) 
 // --- the sibling-game pop-up
 
 void PantallaPrincipal::mostrarVentanaJuegoNuevo(int indice) {
-    if (hayPopup || !listaPartidas) return;
+    if (hayPopup() || !listaPartidas) return;
     eng::RefPtr<OtrosJuegos> juego = listaPartidas->getOtrosJuegos(indice);
     BDLocal::setTrueForKey(claveDescargarJuego(juego->key));
     eng::log("hayPopup = true 2");
-    hayPopup = true;
+    marcarPopup(true);
 
     crearFondoAlerta(230);
-    eng::Layer* panel = panelAlerta;
+    eng::Layer* panel = panelAlerta();
     texto(panel, Utilidades::obtenerCadenaIdioma("atencion"), 50, {240, 750},
           piezas::Estilo{
               {0, 0}, eng::TextHAlignment::Center, eng::TextVAlignment::Top, piezas::BLANCO, "Foo.ttf"});

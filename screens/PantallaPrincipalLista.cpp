@@ -384,7 +384,7 @@ void PantallaPrincipal::pulsarFlechaIzquierda() {
 // --- a tapped row
 
 void PantallaPrincipal::selectedPartida(eng::ui::ListView* lista, eng::ui::ListView::EventType tipo) {
-    if (hayPopup || hayCargando || !lista) return;
+    if (hayPopup() || hayCargando() || !lista) return;
     eng::log("dejamospulsarpartida %s", puedePulsar ? "SI" : "NO");
     if (tipo != eng::ui::ListView::EventType::SelectionEnd || !puedePulsar) return;
     eng::Node* item = lista->getSelectedItem();

@@ -23,7 +23,7 @@ PantallaRecuperarClave* PantallaRecuperarClave::create() {
 // The layer is left untagged on purpose: a resume while it is shown checks
 // for no notification.
 bool PantallaRecuperarClave::init() {
-    tamanoVisible = eng::Director::getInstance()->getVisibleSize();
+    medirTamanoVisible();
     Utilidades::trackGoogleAnalytics("PantallaRecuperarClave");
     ponerTeclaAtras(Pantalla::Entrada);
 

@@ -52,7 +52,7 @@ void PantallaTerminadas::listenerTocarBt() {
 }
 
 void PantallaTerminadas::mostrarPantalla() {
-    tamanoVisible = eng::Director::getInstance()->getVisibleSize();
+    medirTamanoVisible();
     PublicidadAdmob::ponerPublicidadBanner();
     PublicidadAdmob::bajarPublicidadBanner();
     saliendo = false;
@@ -109,7 +109,7 @@ void PantallaTerminadas::recibirListaPartidas(eng::HttpClient*, const eng::HttpR
 }
 
 bool PantallaTerminadas::tocar(eng::Touch* toque, eng::Event* evento) {
-    if (hayPopup || hayCargando) return false;
+    if (hayPopup() || hayCargando()) return false;
     eng::Node* nodo = evento->getCurrentTarget();
     if (!nodo || !nodo->hitTest(toque->getLocation()) || saliendo) return false;
     if (nodo == botonPapelera && !nodo->isVisible()) return false;

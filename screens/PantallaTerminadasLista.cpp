@@ -128,7 +128,8 @@ void PantallaTerminadas::ponerDatosListaJugadas(DatosPartida* partida) {
 }
 
 void PantallaTerminadas::selectedPartida(eng::ui::ListView* sender, eng::ui::ListView::EventType eventType) {
-    if (hayPopup || hayCargando || eventType != eng::ui::ListView::EventType::SelectionEnd || !sender) return;
+    if (hayPopup() || hayCargando() || eventType != eng::ui::ListView::EventType::SelectionEnd || !sender)
+        return;
     eng::Node* item = sender->getSelectedItem();
     auto* partida = dynamic_cast<DatosPartida*>(item ? item->getUserObject() : nullptr);
     if (!partida) {

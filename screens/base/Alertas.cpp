@@ -33,8 +33,8 @@ Alertas::~Alertas() = default;
 // --- loading indicator
 
 void Alertas::mostrarCargando() {
-    if (hayCargando) return;
-    hayCargando = true;
+    if (m_hayCargando) return;
+    m_hayCargando = true;
     const eng::Size tam = visible();
     auto* capa = eng::LayerColor::create(eng::Color4B(0, 0, 0, 220), tam.width, tam.height);
     capa->setName("capaCargando");
@@ -49,7 +49,7 @@ void Alertas::mostrarCargando() {
 }
 
 void Alertas::ocultarCargando() {
-    hayCargando = false;
+    m_hayCargando = false;
     if (eng::LayerColor* capa = capaCargando.get()) capa->removeFromParentAndCleanup(true);
     capaCargando.reset();
 }
@@ -57,20 +57,29 @@ void Alertas::ocultarCargando() {
 // --- the frame
 
 void Alertas::crearFondoAlerta(std::uint8_t alfa) {
-    tamanoVisible = visible();
+    m_tamanoVisible = visible();
     auto* fondo =
-        eng::LayerColor::create(eng::Color4B(0, 0, 0, alfa), tamanoVisible.width, tamanoVisible.height);
+        eng::LayerColor::create(eng::Color4B(0, 0, 0, alfa), m_tamanoVisible.width, m_tamanoVisible.height);
     fondo->setName("fondoAlerta");
     auto* panel = eng::Layer::create();
     panel->setName("panelAlerta");
     panel->setPosition(0, 0);
     fondo->addChild(panel);
-    fondoAlerta = fondo;
-    panelAlerta = panel;
+    m_fondoAlerta = fondo;
+    m_panelAlerta = panel;
+}
+
+void Alertas::medirTamanoVisible() { m_tamanoVisible = visible(); }
+
+void Alertas::quitarAlerta() {
+    if (eng::LayerColor* fondo = m_fondoAlerta.get()) fondo->removeFromParentAndCleanup(true);
+    m_fondoAlerta.reset();
+    m_panelAlerta.reset();
+    m_hayPopup = false;
 }
 
 void Alertas::ponerFondoAlerta() {
-    if (eng::LayerColor* fondo = fondoAlerta.get()) addChild(fondo, Z_ALERTA);
+    if (eng::LayerColor* fondo = m_fondoAlerta.get()) addChild(fondo, Z_ALERTA);
 }
 
 void Alertas::ponerListener(eng::Node* nodo, eng::EventListenerTouchOneByOne* oyente) {
@@ -79,18 +88,19 @@ void Alertas::ponerListener(eng::Node* nodo, eng::EventListenerTouchOneByOne* oy
 }
 
 void Alertas::listenerTocarBt() {
-    listenerBotones = eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::EventListenerTouchOneByOne::create());
-    listenerBotones->setSwallowTouches(true);
-    listenerBotones->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return tocarBoton(t, e); };
+    m_listenerBotones =
+        eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::EventListenerTouchOneByOne::create());
+    m_listenerBotones->setSwallowTouches(true);
+    m_listenerBotones->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return tocarBoton(t, e); };
 }
 
 void Alertas::listenerTocarMenuPrincipal() {
-    listenerMenus = eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::EventListenerTouchOneByOne::create());
-    listenerMenus->setSwallowTouches(true);
-    listenerMenus->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return tocarMenu(t, e); };
+    m_listenerMenus = eng::RefPtr<eng::EventListenerTouchOneByOne>(eng::EventListenerTouchOneByOne::create());
+    m_listenerMenus->setSwallowTouches(true);
+    m_listenerMenus->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return tocarMenu(t, e); };
 }
 
-bool Alertas::alertaCerrandose() const { return cerrandose(panelAlerta.get()); }
+bool Alertas::alertaCerrandose() const { return cerrandose(m_panelAlerta.get()); }
 
 bool Alertas::cerrandose(const eng::Node* nodo) {
     for (const eng::Node* n = nodo; n; n = n->getParent())
@@ -99,7 +109,7 @@ bool Alertas::cerrandose(const eng::Node* nodo) {
 }
 
 void Alertas::cerrarAlerta(CodigoCierre codigo, float espera, bool conSonido) {
-    eng::Layer* panel = panelAlerta.get();
+    eng::Layer* panel = m_panelAlerta.get();
     // Nothing on this screen to close, or the close already started: a
     // second tap during the wait must not act a second time. A screen still
     // being built closes its dialog too: the wait starts once it runs.
@@ -114,7 +124,7 @@ void Alertas::cerrarAlerta(CodigoCierre codigo, float espera, bool conSonido) {
 }
 
 std::vector<eng::WeakNodeBase*> Alertas::nodosDeDialogo() {
-    std::vector<eng::WeakNodeBase*> nodos{&fondoAlerta, &panelAlerta, &btVolver};
+    std::vector<eng::WeakNodeBase*> nodos{&m_fondoAlerta, &m_panelAlerta, &m_btVolver};
     m_avisos.nodosDeDialogo(nodos);
     m_menus.nodosDeDialogo(nodos);
     m_cuenta.nodosDeDialogo(nodos);
@@ -130,20 +140,20 @@ void Alertas::ocultarAlerta(eng::Node* nodo, CodigoCierre codigo) {
     // The dialog being closed is the current one, unless `nodo` belongs to an
     // older dialog whose close is under way: a dialog opened while that one
     // was waiting must survive its close.
-    eng::Node* fondo = fondoAlerta.get();
+    eng::Node* fondo = m_fondoAlerta.get();
     for (eng::Node* n = nodo; n && n != this; n = n->getParent()) {
         if (n->getParent() == this) {
             if (n != fondo && cerrandose(nodo)) fondo = n;
             break;
         }
     }
-    const bool esActual = fondo == fondoAlerta.get();
-    if (esActual) hayPopup = false;
+    const bool esActual = fondo == m_fondoAlerta.get();
+    if (esActual) m_hayPopup = false;
 
     if (fondo) {
         eng::RefPtr<eng::Node> guarda(fondo); // alive until the dispatch below returns
         eng::Node* panel =
-            (nodo && nodo->getParent() == fondo) ? nodo : (esActual ? panelAlerta.get() : nullptr);
+            (nodo && nodo->getParent() == fondo) ? nodo : (esActual ? m_panelAlerta.get() : nullptr);
         if (panel) {
             for (eng::Node* hijo : std::vector<eng::Node*>(panel->getChildren())) {
                 eng::log("quita dispacher2");
@@ -196,7 +206,7 @@ void Alertas::ocultarAlerta(eng::Node* nodo, CodigoCierre codigo) {
         mostrarAlertaAmigosEnemigos();
         break;
     case CodigoCierre::Chat:
-        mostrarChat(idUsuarioElegido);
+        mostrarChat(m_idUsuarioElegido);
         break;
     case CodigoCierre::Rankings:
         mostrarPantallaRankings();
@@ -220,7 +230,7 @@ void Alertas::ocultarAlerta(eng::Node* nodo, CodigoCierre codigo) {
         onAceptarComodin();
         break;
     case CodigoCierre::EstadisticasElegido:
-        m_estadis.enviarEstadis(idUsuarioElegido);
+        m_estadis.enviarEstadis(m_idUsuarioElegido);
         break;
     default:
         break;
@@ -257,14 +267,14 @@ void Alertas::mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client, const e
 // --- the shared handlers
 
 bool Alertas::tocarBoton(eng::Touch* toque, eng::Event* evento) {
-    eng::log("hayPopup %s hayCargando %s", siNo(hayPopup), siNo(hayCargando));
-    if (hayCargando || m_chat.hayPopupMeMolesta) return false;
+    eng::log("hayPopup %s hayCargando %s", siNo(m_hayPopup), siNo(m_hayCargando));
+    if (m_hayCargando || m_chat.hayPopupMeMolesta) return false;
     eng::Node* nodo = evento->getCurrentTarget();
     if (!nodo || !nodo->hitTest(toque->getLocation())) return false;
     // A dialog on its way out takes no further action.
     if (cerrandose(nodo)) return false;
 
-    if (nodo == btVolver)
+    if (nodo == m_btVolver)
         cerrarAlerta(CodigoCierre::Cancelar);
     else if (!m_avisos.tocarBoton(nodo) && !m_chat.tocarBoton(nodo))
         m_nuevaPartida.tocarBoton(nodo);
@@ -275,12 +285,12 @@ bool Alertas::tocarBoton(eng::Touch* toque, eng::Event* evento) {
 
 bool Alertas::tocarMenu(eng::Touch* toque, eng::Event* evento) {
     eng::log("listenerBtMenuPrincipal");
-    if (hayCargando) return false;
+    if (m_hayCargando) return false;
     eng::Node* nodo = evento->getCurrentTarget();
     if (!nodo || !nodo->hitTest(toque->getLocation())) return false;
     if (cerrandose(nodo)) return true;
 
-    if (nodo == btVolver) {
+    if (nodo == m_btVolver) {
         eng::log("es cancelar");
         cerrarAlerta(CodigoCierre::Cancelar);
     } else if (!m_menus.tocarMenu(nodo) && !m_cuenta.tocarMenu(nodo)) {
@@ -304,14 +314,14 @@ bool Alertas::reenviarOAvisar(int limite, const std::function<void()>& enviar, c
 
 bool Alertas::reglaAtras(bool conBanner, bool puedeSalir) {
     eng::log("ESCAPE");
-    if (!hayPopup && !hayCargando && puedeSalir) {
+    if (!m_hayPopup && !m_hayCargando && puedeSalir) {
         eng::log("ATRAS");
         return true;
     }
     eng::log("CANCEL");
-    if (hayCargando || !hayPopup) return false;
+    if (m_hayCargando || !m_hayPopup) return false;
     // A flag raised by something that is no dialog (an animation) has no panel to close.
-    if (!panelAlerta.get()) return false;
+    if (!m_panelAlerta.get()) return false;
     if (conBanner) PublicidadAdmob::ponerVisibleBanner();
     cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
     return false;

@@ -46,8 +46,10 @@ class Partidas;
 // The dialogs themselves are in families of their own (AlertasAvisos,
 // AlertasMenu, ...), reached through `avisos()`, `menus()`... Each family
 // keeps its nodes and state and reaches the frame through the public part
-// below; the frame hands the buttons on its two shared listeners to the
-// family they belong to.
+// below and the few operations FamiliaDialogos gives it; the frame hands the
+// buttons on its two shared listeners to the family they belong to. The
+// frame's own state is private: screens read it and change it through the
+// named operations.
 class Alertas : public PantallaBase {
 public:
     static constexpr int TAG_LOBBY = 333;
@@ -155,21 +157,32 @@ public:
     virtual void mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client,
                                                    const eng::HttpResponse* response);
 
-    // --- state
-    bool hayPopup = false;
-    bool hayLobby = false;
-    bool hayCargando = false;
+    // --- what the frame shows
+    // A dialog or popup is up: the screen's own taps wait.
+    bool hayPopup() const { return m_hayPopup; }
+    // Marks a popup of the screen's own as up or gone (the dialogs mark theirs).
+    void marcarPopup(bool hay) { m_hayPopup = hay; }
+    // The wait for a rival is up.
+    bool hayLobby() const { return m_hayLobby; }
+    void marcarLobby(bool hay) { m_hayLobby = hay; }
+    // The loading indicator covers the screen.
+    bool hayCargando() const { return m_hayCargando; }
 
-    eng::WeakNode<eng::LayerColor> fondoAlerta;
-    eng::WeakNode<eng::Layer> panelAlerta;
+    // The current dialog's dim layer and panel; null when none is up.
+    eng::LayerColor* fondoAlerta() const { return m_fondoAlerta.get(); }
+    eng::Layer* panelAlerta() const { return m_panelAlerta.get(); }
+    // Takes the current dialog off the screen at once, without its close
+    // sequence or close code; a popup of the screen's own replaces it.
+    void quitarAlerta();
     // The back button of the dialog shown (CodigoCierre::Cancelar).
-    eng::WeakNode<eng::Sprite> btVolver;
-    eng::Size tamanoVisible;
+    eng::Sprite* btVolver() const { return m_btVolver.get(); }
+    void ponerBtVolver(eng::Sprite* boton) { m_btVolver = boton; }
+    // The visible size, as measured last.
+    const eng::Size& tamanoVisible() const { return m_tamanoVisible; }
+    void medirTamanoVisible();
     // The user a list row chose, whom Chat and EstadisticasElegido act on.
-    int idUsuarioElegido = 0;
-
-    eng::RefPtr<eng::EventListenerTouchOneByOne> listenerBotones;
-    eng::RefPtr<eng::EventListenerTouchOneByOne> listenerMenus;
+    int idUsuarioElegido() const { return m_idUsuarioElegido; }
+    void elegirUsuario(int idUsuario) { m_idUsuarioElegido = idUsuario; }
 
 private:
     bool tocarBoton(eng::Touch* toque, eng::Event* evento);
@@ -177,6 +190,20 @@ private:
     // Every node handle of the dialogs, for letting go of a closed dialog's.
     std::vector<eng::WeakNodeBase*> nodosDeDialogo();
 
+    // The families reach the shared listeners and the current dialog's
+    // handles through FamiliaDialogos.
+    friend class FamiliaDialogos;
+
+    bool m_hayPopup = false;
+    bool m_hayLobby = false;
+    bool m_hayCargando = false;
+    eng::WeakNode<eng::LayerColor> m_fondoAlerta;
+    eng::WeakNode<eng::Layer> m_panelAlerta;
+    eng::WeakNode<eng::Sprite> m_btVolver;
+    eng::Size m_tamanoVisible;
+    int m_idUsuarioElegido = 0;
+    eng::RefPtr<eng::EventListenerTouchOneByOne> m_listenerBotones;
+    eng::RefPtr<eng::EventListenerTouchOneByOne> m_listenerMenus;
     eng::WeakNode<eng::LayerColor> capaCargando;
 
     AlertasAvisos m_avisos{*this};

@@ -56,8 +56,8 @@ bool contiene(const std::vector<eng::WeakNode<eng::Node>>& botones, const eng::N
 // --- the menu
 
 void AlertasAmigos::mostrarAlertaAmigosEnemigos() {
-    if (pantalla.hayPopup) return;
-    pantalla.hayPopup = true;
+    if (pantalla.hayPopup()) return;
+    pantalla.marcarPopup(true);
     eng::Layer* panel = piezas::marco(pantalla, idioma("amigos_enemigos"), 40, {240, 765});
     eng::Sprite* amigos =
         piezas::filaMenu(panel, "btListaAmigos", 650, "ico_ajustes_amigos.png", "lista_amigos");
@@ -71,7 +71,7 @@ void AlertasAmigos::mostrarAlertaAmigosEnemigos() {
         piezas::listener([this, filaAmigos, filaEnemigos](eng::Touch* t, eng::Event* e) {
             eng::Node* nodo = piezas::tocado(t, e);
             if (!nodo) return false;
-            if (nodo == pantalla.btVolver)
+            if (nodo == pantalla.btVolver())
                 pantalla.cerrarAlerta(CodigoCierre::Cancelar);
             else if (nodo == filaAmigos.get())
                 pantalla.cerrarAlerta(CodigoCierre::Amigos);
@@ -79,7 +79,7 @@ void AlertasAmigos::mostrarAlertaAmigosEnemigos() {
                 pantalla.cerrarAlerta(CodigoCierre::Enemigos);
             return true;
         }));
-    pantalla.ponerListener(pantalla.btVolver, listener.get());
+    pantalla.ponerListener(pantalla.btVolver(), listener.get());
     pantalla.ponerListener(amigos, listener.get());
     pantalla.ponerListener(enemigos, listener.get());
     pantalla.ponerFondoAlerta();
@@ -88,7 +88,7 @@ void AlertasAmigos::mostrarAlertaAmigosEnemigos() {
 // --- the lists
 
 void AlertasAmigos::mostrarAlertaAmigos() {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     pantalla.reintentos = 0;
     pantalla.mostrarCargando();
     modoLista = 0;
@@ -96,7 +96,7 @@ void AlertasAmigos::mostrarAlertaAmigos() {
 }
 
 void AlertasAmigos::mostrarAlertaEnemigos() {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     pantalla.reintentos = 0;
     pantalla.mostrarCargando();
     modoLista = 1;
@@ -114,10 +114,10 @@ void AlertasAmigos::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::Http
         return;
     }
     // One dialog at a time: a list that finds another dialog up is dropped.
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
 
     const bool enemigos = modoLista == 1;
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     eng::Layer* panel =
         piezas::marco(pantalla, idioma(enemigos ? "lista_enemigos" : "lista_amigos"), 40, {260, 765});
     eng::Sprite* aniadir = imagen(panel, "sec.png", {240, 650}, "filaAniadir");
@@ -130,7 +130,7 @@ void AlertasAmigos::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::Http
 
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(
         piezas::listenerDialogo(pantalla, [this](eng::Node* nodo) {
-            if (nodo == pantalla.btVolver) {
+            if (nodo == pantalla.btVolver()) {
                 Utilidades::animacionBoton(nodo);
                 pantalla.cerrarAlerta(CodigoCierre::Cancelar);
             } else if (nodo == filaAniadirAmigoEnemigo) {
@@ -150,18 +150,18 @@ void AlertasAmigos::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::Http
                 Utilidades::animacionBoton(nodo);
                 Sonidos::sonarPulsarBoton();
                 eng::log("chat del amigo %d", nodo->getTag());
-                pantalla.idUsuarioElegido = nodo->getTag();
+                pantalla.elegirUsuario(nodo->getTag());
                 pantalla.cerrarAlerta(CodigoCierre::Chat, 0.2f, false);
             } else if (contiene(botonesEstadis, nodo)) {
                 Utilidades::animacionBoton(nodo);
                 Sonidos::sonarPulsarBoton();
                 eng::log("estadis del amigo %d", nodo->getTag());
-                pantalla.idUsuarioElegido = nodo->getTag();
+                pantalla.elegirUsuario(nodo->getTag());
                 pantalla.cerrarAlerta(CodigoCierre::EstadisticasElegido, 0.2f, false);
             }
             return true;
         }));
-    pantalla.ponerListener(pantalla.btVolver, listener.get());
+    pantalla.ponerListener(pantalla.btVolver(), listener.get());
     pantalla.ponerListener(aniadir, listener.get());
 
     eng::ui::ListView* lista = nuevaLista(panel);
@@ -202,14 +202,14 @@ void AlertasAmigos::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::Http
 // --- the search
 
 void AlertasAmigos::mostrarAlertaBuscarUsuariosAmigosEnemigos() {
-    if (pantalla.hayPopup) return;
-    pantalla.hayPopup = true;
+    if (pantalla.hayPopup()) return;
+    pantalla.marcarPopup(true);
     eng::Layer* panel = piezas::marco(pantalla, idioma("buscar_usu"), 32, {260, 765});
     panelBuscarAmigos = panel;
     // The back button leads back to a list here, not to the screen.
-    btVolverBuscarAmigos = pantalla.btVolver.get();
+    btVolverBuscarAmigos = pantalla.btVolver();
     if (eng::Sprite* atras = btVolverBuscarAmigos.get()) atras->setName("btVolverBuscar");
-    pantalla.btVolver.reset();
+    soltarBtVolver();
 
     eng::ui::EditBox* campo = nullptr;
     eng::Sprite* buscar = nullptr;
@@ -253,14 +253,14 @@ void AlertasAmigos::mostrarUsuariosBuscadosAmigosEnemigos(eng::HttpClient*,
     pantalla.ocultarCargando();
     eng::Layer* panel = panelBuscarAmigos.get();
     // The search dialog is gone, or going: its results have nowhere to show.
-    if (!panel || panel != pantalla.panelAlerta.get() || pantalla.alertaCerrandose()) return;
+    if (!panel || panel != pantalla.panelAlerta() || pantalla.alertaCerrandose()) return;
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
     bool correcto = false;
     try {
         correcto = Utilidades::recibirDatos(response, usuario.get(), true);
     } catch (const char*) { correcto = false; }
     if (eng::ui::ListView* anterior = listaUsuarios.get()) anterior->removeFromParentAndCleanup(true);
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     eng::ui::ListView* lista = nuevaLista(panel);
     listaUsuarios = lista;
     if (!correcto) {

@@ -47,11 +47,11 @@ std::string direccionFoto(const std::string& idFB) {
 } // namespace
 
 void AlertasAvisos::mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo) {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     pantalla.listenerTocarBt();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     pantalla.crearFondoAlerta(230);
-    eng::Layer* panel = pantalla.panelAlerta;
+    eng::Layer* panel = pantalla.panelAlerta();
 
     float desplazamiento = 200.f;
     if (!vacio(imagen)) {
@@ -66,18 +66,18 @@ void AlertasAvisos::mostrarAlerta(const char* mensaje, const char* imagen, const
 
     eng::Sprite* aceptar = ponerImagen(panel, "bt_verde.png", {240, 200});
     if (aceptar) aceptar->setName("btVolver");
-    pantalla.btVolver = aceptar;
-    pantalla.ponerListener(aceptar, pantalla.listenerBotones.get());
+    pantalla.ponerBtVolver(aceptar);
+    pantalla.ponerListener(aceptar, listenerBotones());
     ponerTexto(panel, texto("aceptar"), 32, {240, 210});
     pantalla.ponerFondoAlerta();
 }
 
 void AlertasAvisos::mostrarAlertaConfirmacion(const char* mensaje, const char* imagen, const char*) {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     pantalla.listenerTocarBt();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     pantalla.crearFondoAlerta(230);
-    eng::Layer* panel = pantalla.panelAlerta;
+    eng::Layer* panel = pantalla.panelAlerta();
 
     ponerTexto(panel, texto("atencion"), 50, {240, 450});
     ponerTexto(panel, texto(mensaje), 26, {240, 240}, {420, 300});
@@ -88,21 +88,21 @@ void AlertasAvisos::mostrarAlertaConfirmacion(const char* mensaje, const char* i
     ponerTexto(panel, texto("aceptar"), 36, {130, 210});
     eng::Sprite* cancelar = ponerImagen(panel, "bt_rojo.png", {350, 200});
     if (cancelar) cancelar->setName("btVolver");
-    pantalla.btVolver = cancelar;
+    pantalla.ponerBtVolver(cancelar);
     ponerTexto(panel, texto("cancelar"), 36, {350, 210});
-    pantalla.ponerListener(aceptar, pantalla.listenerBotones.get());
-    pantalla.ponerListener(cancelar, pantalla.listenerBotones.get());
+    pantalla.ponerListener(aceptar, listenerBotones());
+    pantalla.ponerListener(cancelar, listenerBotones());
 
     if (!vacio(imagen)) ponerImagenDePlist(panel, imagen, {240, 620});
     pantalla.ponerFondoAlerta();
 }
 
 void AlertasAvisos::mostrarAlertaComodin(const char* mensaje, const char* imagen) {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     pantalla.listenerTocarBt();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     pantalla.crearFondoAlerta(230);
-    eng::Layer* panel = pantalla.panelAlerta;
+    eng::Layer* panel = pantalla.panelAlerta();
 
     ponerImagen(panel, "comodin_letras.png", {240, 720});
     ponerImagen(panel, "comodin_cuadro.png", {240, 500});
@@ -121,9 +121,9 @@ void AlertasAvisos::mostrarAlertaComodin(const char* mensaje, const char* imagen
 }
 
 bool AlertasAvisos::tocarComodin(eng::Touch* toque, eng::Event* evento) {
-    eng::log("listener hayPopup %s hayCargando %s", pantalla.hayPopup ? "SI" : "NO",
-             pantalla.hayCargando ? "SI" : "NO");
-    if (pantalla.hayCargando || pantalla.chat().hayPopupMeMolesta) return false;
+    eng::log("listener hayPopup %s hayCargando %s", pantalla.hayPopup() ? "SI" : "NO",
+             pantalla.hayCargando() ? "SI" : "NO");
+    if (pantalla.hayCargando() || pantalla.chat().hayPopupMeMolesta) return false;
     eng::Node* nodo = tocado(toque, evento);
     if (!nodo) return false;
     if (!Alertas::cerrandose(nodo) && nodo == btAceptarComodin)
@@ -132,16 +132,16 @@ bool AlertasAvisos::tocarComodin(eng::Touch* toque, eng::Event* evento) {
 }
 
 void AlertasAvisos::mostrarAlertaPuntuar() {
-    if (pantalla.hayPopup) return;
-    pantalla.hayPopup = true;
+    if (pantalla.hayPopup()) return;
+    pantalla.marcarPopup(true);
     pantalla.crearFondoAlerta(230);
-    eng::Layer* panel = pantalla.panelAlerta;
+    eng::Layer* panel = pantalla.panelAlerta();
 
     ponerTexto(panel, texto("puntuar"), 40, {240, 750});
     ponerTexto(panel, texto("puntuar_juego"), 26, {240, 520}, {400, 300});
     for (float x : {100.f, 170.f, 240.f, 310.f, 380.f}) ponerImagen(panel, "ico_estrella.png", {x, 430});
 
-    const float medio = pantalla.tamanoVisible.width / 2.f;
+    const float medio = pantalla.tamanoVisible().width / 2.f;
     eng::Sprite* puntuar = ponerImagen(panel, "bt_verde.png", {140, 350});
     ponerTexto(panel, texto("puntuar"), 30, {140, 360});
     eng::Sprite* noQuiero = ponerImagen(panel, "bt_rojo.png", {350, 350});
@@ -163,18 +163,18 @@ void AlertasAvisos::mostrarAlertaPuntuar() {
             Sonidos::sonarPulsarBoton();
             if (nodo == verde.get()) {
                 Utilidades::trackGoogleAnalytics("PUNTUAR APP SI");
-                pantalla.hayPopup = false;
+                pantalla.marcarPopup(false);
                 BDLocal::setIntForKey("PUNTUAR_APP", -1);
                 pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
                 abrirEnlace(Constantes::URL_MARKET_ANDROID);
             } else if (nodo == rojo.get()) {
                 Utilidades::trackGoogleAnalytics("PUNTUAR APP NO");
-                pantalla.hayPopup = false;
+                pantalla.marcarPopup(false);
                 BDLocal::setIntForKey("PUNTUAR_APP", -1);
                 pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
             } else if (nodo == azul.get()) {
                 Utilidades::trackGoogleAnalytics("PUNTUAR APP MAS TARDE");
-                pantalla.hayPopup = false;
+                pantalla.marcarPopup(false);
                 BDLocal::setIntForKey("PUNTUAR_APP", 30);
                 pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
             }
@@ -187,13 +187,13 @@ void AlertasAvisos::mostrarAlertaPuntuar() {
 }
 
 void AlertasAvisos::mostrarAlertaActualizar(int version) {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     if (BDLocal::getIntForKey("ACTUALIZAR_APP") >= version) return;
     // Stored before showing, so that each version is offered once.
     BDLocal::setIntForKey("ACTUALIZAR_APP", version);
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     pantalla.crearFondoAlerta(230);
-    eng::Layer* panel = pantalla.panelAlerta;
+    eng::Layer* panel = pantalla.panelAlerta();
 
     ponerTexto(panel, texto("actualizar"), 40, {240, 750});
     ponerTexto(panel, texto("txt_actualizar"), 26, {240, 520}, {400, 300});
@@ -215,13 +215,13 @@ void AlertasAvisos::mostrarAlertaActualizar(int version) {
             Sonidos::sonarPulsarBoton();
             if (nodo == verde.get()) {
                 Utilidades::trackGoogleAnalytics("ACTUALIZAR APP SI");
-                pantalla.hayPopup = false;
+                pantalla.marcarPopup(false);
                 BDLocal::setIntForKey("PUNTUAR_APP", -1);
                 pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
                 abrirEnlace(Constantes::URL_MARKET_ANDROID);
             } else if (nodo == rojo.get()) {
                 Utilidades::trackGoogleAnalytics("ACTUALIZAR APP NO");
-                pantalla.hayPopup = false;
+                pantalla.marcarPopup(false);
                 pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
             }
             return true;
@@ -272,20 +272,14 @@ void AlertasAvisos::quitarHayPopupAjustesError(eng::Node*) {
 }
 
 void AlertasAvisos::mostrarAlertaConexion(const char* mensaje) {
-    if (pantalla.hayPopup) return;
-    pantalla.hayPopup = true;
-    pantalla.tamanoVisible = visible();
-    auto* fondo = eng::LayerColor::create(eng::Color4B(0, 0, 0, 155), pantalla.tamanoVisible.width,
-                                          pantalla.tamanoVisible.height);
-    fondo->setName("fondoAlerta");
-    fondo->setTag(Alertas::TAG_LOBBY);
-    auto* panel = eng::Layer::create();
-    panel->setName("panelAlerta");
-    panel->setPosition(0, pantalla.tamanoVisible.height);
-    fondo->addChild(panel);
+    if (pantalla.hayPopup()) return;
+    pantalla.marcarPopup(true);
+    pantalla.crearFondoAlerta(155);
     // The notice is the dialog shown: the back key closes it like any other.
-    pantalla.fondoAlerta = fondo;
-    pantalla.panelAlerta = panel;
+    eng::LayerColor* fondo = pantalla.fondoAlerta();
+    eng::Layer* panel = pantalla.panelAlerta();
+    fondo->setTag(Alertas::TAG_LOBBY);
+    panel->setPosition(0, pantalla.tamanoVisible().height);
 
     ponerImagen(panel, "alerta_sin_conexion.png", {240, 480});
     if (eng::Label* titulo = ponerTexto(panel, texto("atencion"), 42, {240, 630}))
@@ -296,8 +290,8 @@ void AlertasAvisos::mostrarAlertaConexion(const char* mensaje) {
 }
 
 void AlertasAvisos::mostrarAlertaLobby(std::string nombre, std::string idFB) {
-    eng::log("mostrarAlertaLobby %d %s %s", pantalla.hayPopup ? 1 : 0, nombre.c_str(), idFB.c_str());
-    pantalla.hayLobby = true;
+    eng::log("mostrarAlertaLobby %d %s %s", pantalla.hayPopup() ? 1 : 0, nombre.c_str(), idFB.c_str());
+    pantalla.marcarLobby(true);
     const eng::Size tam = visible();
     auto* capa = eng::LayerColor::create(eng::Color4B(0, 0, 0, 230), tam.width, tam.height);
     capa->setName("capaLobby");
@@ -342,14 +336,14 @@ void AlertasAvisos::mostrarAlertaLobby(std::string nombre, std::string idFB) {
     eng::WeakNode<eng::Node> capaDebil(capa);
     eng::RefPtr<eng::EventListenerTouchOneByOne> listener(piezas::listener([this, capaDebil](eng::Touch* t,
                                                                                              eng::Event* e) {
-        eng::log("listenerLobby hayPopup %s hayCargando %s", pantalla.hayPopup ? "SI" : "NO",
-                 pantalla.hayCargando ? "SI" : "NO");
-        if (pantalla.hayCargando || pantalla.chat().hayPopupMeMolesta) return false;
+        eng::log("listenerLobby hayPopup %s hayCargando %s", pantalla.hayPopup() ? "SI" : "NO",
+                 pantalla.hayCargando() ? "SI" : "NO");
+        if (pantalla.hayCargando() || pantalla.chat().hayPopupMeMolesta) return false;
         eng::Node* nodo = tocado(t, e);
         eng::Node* capaLobby = capaDebil.get();
         if (!nodo || !capaLobby) return false;
         if (Alertas::cerrandose(nodo)) return true;
-        pantalla.hayLobby = false;
+        pantalla.marcarLobby(false);
         auto* cierre =
             eng::Sequence::create(eng::DelayTime::create(0.2f),
                                   eng::CallFunc::create(&pantalla, [this] { pantalla.onCancelPartidaTR(); }),

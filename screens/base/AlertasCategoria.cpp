@@ -9,9 +9,9 @@
 #include "screens/base/Piezas.h"
 
 void AlertasCategoria::escogerCategoriaPanel(int rondaElegida) {
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     pantalla.crearFondoAlerta(220);
-    eng::Layer* panel = pantalla.panelAlerta;
+    eng::Layer* panel = pantalla.panelAlerta();
     piezas::imagen(panel, "cabecera.jpg", {240, 762});
     piezas::texto(panel, Utilidades::obtenerCadenaIdioma("elige_cat"), 40, {240, 765});
     if (eng::Sprite* pie = piezas::imagen(panel, "pie.png", {240, 705})) pie->setRotation(180.f);
@@ -31,8 +31,8 @@ void AlertasCategoria::selectedCatPanel(eng::ui::ListView* lista, eng::ui::ListV
                                         int rondaElegida) {
     if (evento != eng::ui::ListView::EventType::SelectionEnd) return;
     // One choice per dialog: a second tap before the close sends nothing more.
-    if (pantalla.hayCargando || pantalla.alertaCerrandose()) return;
-    pantalla.hayPopup = false;
+    if (pantalla.hayCargando() || pantalla.alertaCerrandose()) return;
+    pantalla.marcarPopup(false);
     const long indice = lista->getSelectedIndex();
     eng::log("select child end index = %ld", indice);
 

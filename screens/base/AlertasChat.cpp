@@ -88,17 +88,17 @@ void AlertasChat::respuestaChat(const eng::HttpResponse* response, int sesion, b
 }
 
 void AlertasChat::mostrarChat(int idAmigo) {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     BDLocal::setStringForKey(CHAT_LOCAL_DATOS, "");
     PublicidadAdmob::quitarPublicidadBanner();
     pantalla.listenerTocarBt();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     chatAbierto = true;
     const int sesion = ++sesionChat;
     reintentosChat = 0;
 
     pantalla.crearFondoAlerta(220);
-    eng::Layer* panel = pantalla.panelAlerta;
+    eng::Layer* panel = pantalla.panelAlerta();
     imagen(panel, "fondo.jpg", {240, 400});
     imagen(panel, "cabecera.jpg", {240, 762});
     piezas::texto(panel, idioma("Chat"), 36, {240, 760});
@@ -114,7 +114,7 @@ void AlertasChat::mostrarChat(int idAmigo) {
     }
     campoChat = campo;
 
-    pantalla.idUsuarioElegido = idAmigo;
+    pantalla.elegirUsuario(idAmigo);
     listaChatActiva = true;
     eng::ui::ListView* lista = eng::ui::ListView::create();
     lista->setName("listaChat");
@@ -130,12 +130,12 @@ void AlertasChat::mostrarChat(int idAmigo) {
     // However the dialog goes (its back button, the back key, another close),
     // the chat is left with it: no polls for a conversation no one sees.
     eng::WeakRef<Alertas> debil(&pantalla);
-    piezas::AlLimpiar::poner(pantalla.fondoAlerta.get(), [this, debil, sesion] {
+    piezas::AlLimpiar::poner(pantalla.fondoAlerta(), [this, debil, sesion] {
         if (debil.get() && sesionChat == sesion && chatAbierto) salirChat();
     });
 
-    pantalla.ponerListener(btVolverChat, pantalla.listenerBotones.get());
-    pantalla.ponerListener(btMeMolesta, pantalla.listenerBotones.get());
+    pantalla.ponerListener(btVolverChat, listenerBotones());
+    pantalla.ponerListener(btMeMolesta, listenerBotones());
     pantalla.ponerFondoAlerta();
     pantalla.mostrarCargando();
 }
@@ -144,7 +144,7 @@ void AlertasChat::pedirChat(float) {
     if (!chatAbierto) return;
     auto chat = eng::RefPtr<ComentarioChat>::adopt(new ComentarioChat());
     chat->setIdUsuario(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
-    chat->agregarEntero("idAmigo", pantalla.idUsuarioElegido);
+    chat->agregarEntero("idAmigo", pantalla.idUsuarioElegido());
     chat->setAccion(Constantes::ACCION_MOSTRAR_CHAT_NUEVO);
     reintentosChat = 0;
     enviarChat(chat->serialize(), false);
@@ -211,7 +211,7 @@ void AlertasChat::guardarChat(const std::string& texto) {
     chat->setIdUsuario(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
     chat->agregarTexto("texto", comentario.c_str());
     chat->agregarEntero("esMio", 1);
-    chat->agregarEntero("idAmigo", pantalla.idUsuarioElegido);
+    chat->agregarEntero("idAmigo", pantalla.idUsuarioElegido());
     chat->setAccion(Constantes::ACCION_GUARDAR_CHAT_NUEVO);
     const std::string cuerpo = chat->serialize();
     BDLocal::setStringForKey(CHAT_LOCAL_DATOS, cuerpo);
@@ -265,7 +265,7 @@ void AlertasChat::mostrarAlertaMeMolesta() {
             if (denunciar) {
                 auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());
                 usuario->setIdUsuario(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
-                usuario->agregarEntero("idJugador2", pantalla.idUsuarioElegido);
+                usuario->agregarEntero("idJugador2", pantalla.idUsuarioElegido());
                 usuario->setAccion(Constantes::ACCION_ME_MOLESTA);
                 HacerPeticion::peticion(usuario->serialize());
             }

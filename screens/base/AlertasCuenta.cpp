@@ -94,9 +94,9 @@ bool aceptada(Alertas& a, const eng::HttpResponse* response, bool registrar) {
 } // namespace
 
 void AlertasCuenta::mostrarAlertaMenuPrincipalAjustesUsuario() {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     pantalla.listenerTocarMenuPrincipal();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     eng::Layer* panel = piezas::marco(pantalla, idioma("usuario"), 40, {240, 765});
     panelCuenta = panel;
     auto* fondo = eng::LayerColor::create(eng::Color4B(240, 240, 225, 255), 458, 580);
@@ -116,7 +116,7 @@ void AlertasCuenta::mostrarAlertaMenuPrincipalAjustesUsuario() {
         campoRepetirClave =
             caja(panel, "campoRepetirClave", idioma("repetir_pass"), {340, 485}, {220, 50}, 50, 1);
         btInvitadoUsuario = botonAceptar(panel, "btInvitadoUsuario", {340, 400}, 50);
-        pantalla.ponerListener(btInvitadoUsuario, pantalla.listenerMenus.get());
+        pantalla.ponerListener(btInvitadoUsuario, listenerMenus());
     } else {
         etiqueta(panel, "usuario", {100, 660}, {150, 50}, 28, kAnteCaja);
         etiqueta(panel, "correo", {100, 600}, {150, 50}, 28, kAnteCaja);
@@ -138,10 +138,10 @@ void AlertasCuenta::mostrarAlertaMenuPrincipalAjustesUsuario() {
         campoRepetirClave =
             caja(panel, "campoRepetirClave", idioma("repetir_pass"), {340, 225}, {220, 50}, 50, 1);
         btCambiarClave = botonAceptar(panel, "btCambiarClave", {340, 145}, 45);
-        pantalla.ponerListener(btCambiarUsuario, pantalla.listenerMenus.get());
-        pantalla.ponerListener(btCambiarClave, pantalla.listenerMenus.get());
+        pantalla.ponerListener(btCambiarUsuario, listenerMenus());
+        pantalla.ponerListener(btCambiarClave, listenerMenus());
     }
-    pantalla.ponerListener(pantalla.btVolver, pantalla.listenerMenus.get());
+    pantalla.ponerListener(pantalla.btVolver(), listenerMenus());
     pantalla.ponerFondoAlerta();
 }
 
@@ -208,7 +208,7 @@ void AlertasCuenta::repuestaCambioInvitadoPorUsuarioServidor(eng::HttpClient*,
     // Stored as the server now has it.
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, nombreEnviado);
     BDLocal::setFalseForKey(BDLocal::BD_LOCAL_SOY_INVITADO);
-    if (panelCuenta.get() && panelCuenta.get() == pantalla.panelAlerta.get())
+    if (panelCuenta.get() && panelCuenta.get() == pantalla.panelAlerta())
         pantalla.cerrarAlerta(CodigoCierre::Cancelar);
 }
 

@@ -59,7 +59,7 @@ void AlertasEstadis::compartir(eng::Vec2 cabecera, float escala) {
         return;
     }
     PublicidadAdmob::quitarPublicidadBanner();
-    piezas::imagenEscalada(pantalla.panelAlerta, "cabecera_texto.png", cabecera, escala);
+    piezas::imagenEscalada(pantalla.panelAlerta(), "cabecera_texto.png", cabecera, escala);
     pantalla.fb().capturarParaCompartir();
 }
 
@@ -100,7 +100,7 @@ void AlertasEstadis::enviarRanking() {
 
 void AlertasEstadis::mostrarAlertaMenuPrincipalEstadis(eng::HttpClient*, const eng::HttpResponse* response) {
     pantalla.ocultarCargando();
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     auto estadis = eng::RefPtr<Estadis>::adopt(new Estadis());
     try {
         if (!Utilidades::recibirDatos(response, estadis.get(), true)) return;
@@ -110,9 +110,9 @@ void AlertasEstadis::mostrarAlertaMenuPrincipalEstadis(eng::HttpClient*, const e
     }
 
     pantalla.listenerTocarMenuPrincipal();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     eng::Layer* panel = piezas::marco(pantalla, Utilidades::obtenerCadenaIdioma("estadisticas"), 40,
-                                      {240, 765}, pantalla.listenerMenus.get(), false);
+                                      {240, 765}, listenerMenus(), false);
 
     eng::Sprite* compartirBt = botonCompartir(panel);
     pantalla.ponerListener(compartirBt, listenerPropio([this](eng::Touch* t, eng::Event* e) {
@@ -157,11 +157,11 @@ void AlertasEstadis::mostrarAlertaMenuPrincipalEstadis(eng::HttpClient*, const e
 // --- rankings menu
 
 void AlertasEstadis::mostrarPantallaRankings() {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     pantalla.listenerTocarMenuPrincipal();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     eng::Layer* panel = piezas::marco(pantalla, Utilidades::obtenerCadenaIdioma("ranking"), 40, {240, 765},
-                                      pantalla.listenerMenus.get(), true);
+                                      listenerMenus(), true);
 
     const struct {
         eng::WeakNode<eng::Sprite>* campo;
@@ -179,7 +179,7 @@ void AlertasEstadis::mostrarPantallaRankings() {
         *f.campo = fila;
         piezas::imagenEscalada(panel, "ico_ranking.png", {55, f.y + 5}, primera ? 0.9f : 1.f);
         texto(panel, idioma(f.clave), 28, {270, f.y}, piezas::izquierdaNegro({300, 50}));
-        pantalla.ponerListener(fila, pantalla.listenerMenus.get());
+        pantalla.ponerListener(fila, listenerMenus());
         primera = false;
     }
     imagen(panel, "pie.png", {240, 295});
@@ -198,16 +198,16 @@ void AlertasEstadis::recibirRanking(eng::HttpClient*, const eng::HttpResponse* r
         return;
     }
     // One dialog at a time: a ranking that finds another dialog up is dropped.
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
 
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     const int tipo = tipoRanking;
     auto propio = listenerPropio([this](eng::Touch* t, eng::Event* e) {
         eng::Node* nodo = tocado(t, e);
         if (!nodo) return false;
         if (Alertas::cerrandose(nodo)) return true;
-        if (nodo == pantalla.btVolver) {
-            if (pantalla.hayCargando) return true;
+        if (nodo == pantalla.btVolver()) {
+            if (pantalla.hayCargando()) return true;
             pantalla.cerrarAlerta(CodigoCierre::Rankings);
         } else if (nodo == btCompartir) {
             compartir({240, 40}, 1.f);

@@ -32,12 +32,12 @@ void AlertasFB::recibirListaAmigosInvitables(eng::Ref*, const eng::Value& valor)
     esperaPuente::terminar(pantalla, TAG_ESPERA_INVITABLES);
     pantalla.ocultarCargando();
     if (valor.getType() != eng::Value::Type::Map) return;
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
 
     pantalla.listenerTocarBt();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     eng::Layer* panel = piezas::marco(pantalla, Utilidades::obtenerCadenaIdioma("amigos_fb"), 40, {260, 765},
-                                      pantalla.listenerBotones.get(), true);
+                                      listenerBotones(), true);
 
     eng::Sprite* invitar = piezas::imagen(panel, "bt_verde.png", {240, 100});
     if (invitar) invitar->setName("btInvitar");
@@ -108,7 +108,7 @@ void AlertasFB::recibirListaAmigosInvitables(eng::Ref*, const eng::Value& valor)
 void AlertasFB::peticionMandada(eng::Ref*, const eng::Value&) {
     // Only the invitation dialog closes here: by now another dialog may be up.
     eng::Sprite* invitar = btInvitar.get();
-    eng::Layer* panel = pantalla.panelAlerta.get();
+    eng::Layer* panel = pantalla.panelAlerta();
     if (!invitar || !panel || !panel->isAncestorOf(invitar)) return;
     pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
 }

@@ -46,9 +46,9 @@ struct OpcionNotificacion {
 } // namespace
 
 void AlertasMenu::mostrarAlertaMenuPrincipal() {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     pantalla.listenerTocarMenuPrincipal();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     eng::Layer* panel = piezas::marco(pantalla, idioma("menu"), 40, {240, 765});
     btAjustes = filaMenu(panel, "btAjustes", 650, "bt_ajuste_juego.png", "ajustes");
     btAmigosEnemigos = filaMenu(panel, "btAmigosEnemigos", 550, "ico_ajustes_amigos.png", "amigos_enemigos");
@@ -61,34 +61,34 @@ void AlertasMenu::mostrarAlertaMenuPrincipal() {
     btTwitter = imagen(panel, "ico_tw.png", {390, 155}, "btTwitter");
     imagen(panel, "pie.png", {240, 95});
     for (eng::Node* n :
-         {static_cast<eng::Node*>(pantalla.btVolver.get()), static_cast<eng::Node*>(btAjustes.get()),
+         {static_cast<eng::Node*>(pantalla.btVolver()), static_cast<eng::Node*>(btAjustes.get()),
           static_cast<eng::Node*>(btAmigosEnemigos.get()), static_cast<eng::Node*>(btEstadisticas.get()),
           static_cast<eng::Node*>(btTerminadas.get()), static_cast<eng::Node*>(btRanking.get()),
           static_cast<eng::Node*>(btFacebook.get()), static_cast<eng::Node*>(btTwitter.get())})
-        pantalla.ponerListener(n, pantalla.listenerMenus.get());
+        pantalla.ponerListener(n, listenerMenus());
     pantalla.ponerFondoAlerta();
 }
 
 void AlertasMenu::mostrarAlertaMenuPrincipalAjustes() {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     pantalla.listenerTocarMenuPrincipal();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     eng::Layer* panel = piezas::marco(pantalla, idioma("ajustes"), 40, {240, 765});
     btUsuario = filaMenu(panel, "btUsuario", 650, "bt_ajuste_usuario.png", "usuario");
     btJuego = filaMenu(panel, "btJuego", 550, "bt_ajuste_juego.png", "juego");
     btCerrarSesion = filaMenu(panel, "btCerrarSesion", 450, "bt_ajuste_logout.png", "salir_de_la_cuenta");
     imagen(panel, "pie.png", {240, 395});
     for (eng::Node* n :
-         {static_cast<eng::Node*>(pantalla.btVolver.get()), static_cast<eng::Node*>(btUsuario.get()),
+         {static_cast<eng::Node*>(pantalla.btVolver()), static_cast<eng::Node*>(btUsuario.get()),
           static_cast<eng::Node*>(btJuego.get()), static_cast<eng::Node*>(btCerrarSesion.get())})
-        pantalla.ponerListener(n, pantalla.listenerMenus.get());
+        pantalla.ponerListener(n, listenerMenus());
     pantalla.ponerFondoAlerta();
 }
 
 void AlertasMenu::mostrarAlertaMenuPrincipalAjustesJuego() {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     pantalla.listenerTocarMenuPrincipal();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     eng::Layer* panel = piezas::marco(pantalla, idioma("juego"), 40, {240, 765});
     auto* fondo = eng::LayerColor::create(eng::Color4B(240, 240, 225, 255), 458, 580);
     fondo->setPosition(11, 115);
@@ -139,12 +139,12 @@ void AlertasMenu::mostrarAlertaMenuPrincipalAjustesJuego() {
             if (eng::Node* nodo = n.get()) nodo->setOpacity(0);
 
     for (eng::Node* n :
-         {static_cast<eng::Node*>(pantalla.btVolver.get()), static_cast<eng::Node*>(checkSonido.get()),
+         {static_cast<eng::Node*>(pantalla.btVolver()), static_cast<eng::Node*>(checkSonido.get()),
           static_cast<eng::Node*>(checkOcultarChat.get()), static_cast<eng::Node*>(checkRecibirNotis.get()),
           static_cast<eng::Node*>(checkNotisSonido.get()), static_cast<eng::Node*>(btTono.get()),
           static_cast<eng::Node*>(checkVibracion.get()), static_cast<eng::Node*>(checkLuminoso.get()),
           static_cast<eng::Node*>(checkAgrupar.get()), static_cast<eng::Node*>(checkCampana.get())})
-        pantalla.ponerListener(n, pantalla.listenerMenus.get());
+        pantalla.ponerListener(n, listenerMenus());
     pantalla.ponerFondoAlerta();
 }
 
@@ -268,7 +268,7 @@ void AlertasMenu::irTerminadas() {
     eng::Scene* escena = TablaPantallas::actual().crear(Pantalla::Terminadas);
     // Without the new screen the menu stays usable rather than vanishing.
     if (!escena) return;
-    if (eng::LayerColor* fondo = pantalla.fondoAlerta.get()) fondo->removeFromParentAndCleanup(true);
+    if (eng::LayerColor* fondo = pantalla.fondoAlerta()) fondo->removeFromParentAndCleanup(true);
     eng::Director::getInstance()->replaceScene(escena);
 }
 

@@ -43,22 +43,22 @@ bool AlertasNuevaPartida::abrirAmigos(const eng::HttpResponse* response, Usuario
         return false;
     }
     // One dialog at a time: a list that finds another dialog up is dropped.
-    if (pantalla.hayPopup) return false;
+    if (pantalla.hayPopup()) return false;
     pantalla.listenerTocarBt();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     panel = piezas::marco(pantalla, Utilidades::obtenerCadenaIdioma("amigos"), 40, {240, 765},
-                          pantalla.listenerBotones.get(), true);
+                          listenerBotones(), true);
     return true;
 }
 
 // --- the menu
 
 void AlertasNuevaPartida::mostrarAlertaNuevaPartida() {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     pantalla.listenerTocarBt();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     eng::Layer* panel = piezas::marco(pantalla, Utilidades::obtenerCadenaIdioma("nueva_partida"), 40,
-                                      {240, 765}, pantalla.listenerBotones.get(), true);
+                                      {240, 765}, listenerBotones(), true);
 
     const bool conVelandos = BDLocal::getBoolForKey(BDLocal::BD_LOCAL_MOSTRAR_AMIGOS_QUENBRIX);
     const float y = conVelandos ? 350.f : 450.f;
@@ -73,14 +73,14 @@ void AlertasNuevaPartida::mostrarAlertaNuevaPartida() {
 
     for (eng::WeakNode<eng::Sprite>* fila :
          {&btAmigos, &btAmigosFB, &btAmigosVelandos, &btBuscarOponente, &btAleatorio})
-        pantalla.ponerListener(fila->get(), pantalla.listenerBotones.get());
+        pantalla.ponerListener(fila->get(), listenerBotones());
     pantalla.ponerFondoAlerta();
 }
 
 // --- friends
 
 void AlertasNuevaPartida::mostrarAlertaAmigosNuevaPartida() {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     pantalla.reintentos = 0;
     pantalla.mostrarCargando();
     pedir(pedirLista(Constantes::ACCION_LISTAR_AMIGOS), &AlertasNuevaPartida::recibirListaAmigosNuevaPartida);
@@ -124,7 +124,7 @@ void AlertasNuevaPartida::recibirListaAmigosNuevaPartida(eng::HttpClient*,
                 Utilidades::animacionBoton(nodo);
                 Sonidos::sonarPulsarBoton();
                 eng::log("chat del amigo %d", nodo->getTag());
-                pantalla.idUsuarioElegido = nodo->getTag();
+                pantalla.elegirUsuario(nodo->getTag());
                 pantalla.cerrarAlerta(CodigoCierre::Chat, 0.2f, false);
                 return true;
             }
@@ -159,10 +159,10 @@ void AlertasNuevaPartida::selectedAmigoNuevaPartida(eng::ui::ListView* sender,
                                                     eng::ui::ListView::EventType tipo) {
     if (tipo != eng::ui::ListView::EventType::SelectionEnd || pulsadoBotonFila) return;
     // A second tap while the first game is being asked for starts no second game.
-    if (pantalla.hayCargando || pantalla.alertaCerrandose()) return;
+    if (pantalla.hayCargando() || pantalla.alertaCerrandose()) return;
     const long indice = sender->getSelectedIndex();
     if (indice < 0 || indice >= static_cast<long>(amigosListados.size())) return;
-    pantalla.hayPopup = false;
+    pantalla.marcarPopup(false);
     pantalla.mostrarCargando();
     eng::log("select child end index = %ld", indice);
     pantalla.cerrarAlerta(CodigoCierre::Cancelar);
@@ -178,17 +178,17 @@ void AlertasNuevaPartida::selectedAmigoNuevaPartida(eng::ui::ListView* sender,
 // --- user search
 
 void AlertasNuevaPartida::mostrarAlertaBuscarUsuariosNuevaPartida() {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     pantalla.listenerTocarBt();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     eng::Layer* panel = piezas::marco(pantalla, Utilidades::obtenerCadenaIdioma("buscar_usu"), 32, {260, 765},
-                                      pantalla.listenerBotones.get(), true);
+                                      listenerBotones(), true);
 
     eng::ui::EditBox* campo = nullptr;
     eng::Sprite* buscar = nullptr;
     if (piezas::filaBuscar(panel, nullptr, campo, buscar)) {
         campoBuscar = campo;
-        if (buscar) pantalla.ponerListener(buscar, pantalla.listenerBotones.get());
+        if (buscar) pantalla.ponerListener(buscar, listenerBotones());
         btBuscar = buscar;
     }
     pantalla.ponerFondoAlerta();
@@ -202,7 +202,7 @@ void AlertasNuevaPartida::buscarUsuariosNuevaPartida() {
     if (nombre.size() <= 2) return;
     // Only a list of this dialog is replaced.
     if (eng::ui::ListView* anterior = listaUsuarios.get()) {
-        if (anterior->getParent() == pantalla.panelAlerta.get()) anterior->removeFromParentAndCleanup(true);
+        if (anterior->getParent() == pantalla.panelAlerta()) anterior->removeFromParentAndCleanup(true);
     }
     listaUsuarios.reset();
     pantalla.mostrarCargando();
@@ -223,13 +223,13 @@ void AlertasNuevaPartida::mostrarUsuariosBuscados(eng::HttpClient*, const eng::H
         correcto = Utilidades::recibirDatos(response, usuario.get(), true);
     } catch (const char*) { correcto = false; }
     // The results belong in the search dialog; once it has closed they are dropped.
-    eng::Layer* panel = pantalla.panelAlerta.get();
+    eng::Layer* panel = pantalla.panelAlerta();
     if (!panel || !campoBuscar.get() || !panel->isAncestorOf(campoBuscar.get()) ||
         pantalla.alertaCerrandose())
         return;
 
     pantalla.listenerTocarBt();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     eng::ui::ListView* lista = piezas::lista(panel, {480, 510}, {0, 90}, "listaUsuarios");
     listaUsuarios = lista;
     if (!correcto) {
@@ -251,7 +251,7 @@ void AlertasNuevaPartida::mostrarUsuariosBuscados(eng::HttpClient*, const eng::H
 // --- sibling-product friends
 
 void AlertasNuevaPartida::mostrarAlertaAmigosVelandosNuevaPartida() {
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
     pantalla.reintentos = 0;
     pantalla.mostrarCargando();
     pedir(pedirLista(Constantes::ACCION_LISTAR_AMIGOS_VELANDOS),
@@ -288,10 +288,10 @@ void AlertasNuevaPartida::recibirListaAmigosVelandosNuevaPartida(eng::HttpClient
 void AlertasNuevaPartida::selectedAmigoVelandosNuevaPartida(eng::ui::ListView* sender,
                                                             eng::ui::ListView::EventType tipo) {
     if (tipo != eng::ui::ListView::EventType::SelectionEnd) return;
-    if (pantalla.hayCargando || pantalla.alertaCerrandose()) return;
+    if (pantalla.hayCargando() || pantalla.alertaCerrandose()) return;
     const long indice = sender->getSelectedIndex();
     if (indice < 0 || indice >= static_cast<long>(amigosListados.size())) return;
-    pantalla.hayPopup = false;
+    pantalla.marcarPopup(false);
     eng::log("select child end index = %ld", indice);
     pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.f);
 
@@ -314,7 +314,7 @@ void AlertasNuevaPartida::partidaAleatoria() {
     pantalla.cerrarAlerta(CodigoCierre::Cancelar);
     // The request goes out now: a refusal that comes back before the menu has
     // gone must still be able to show its alert.
-    pantalla.hayPopup = false;
+    pantalla.marcarPopup(false);
     if (tipoPartidaAleatoria == 1) {
         pantalla.mostrarCargando();
         auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());

@@ -40,12 +40,12 @@ void AlertasNuevaPartida::recibirListaAmigosFBNuevaPartida(eng::Ref*, const eng:
         return;
     }
     if (valor.getType() != eng::Value::Type::Map) return;
-    if (pantalla.hayPopup) return;
+    if (pantalla.hayPopup()) return;
 
     pantalla.listenerTocarBt();
-    pantalla.hayPopup = true;
+    pantalla.marcarPopup(true);
     eng::Layer* panel = piezas::marco(pantalla, Utilidades::obtenerCadenaIdioma("amigos_fb"), 40, {260, 765},
-                                      pantalla.listenerBotones.get(), true);
+                                      listenerBotones(), true);
     eng::ui::ListView* lista = piezas::lista(panel, {480, 610}, {0, 90}, "listaUsuarios");
     listaUsuarios = lista;
     amigosListados.clear();
@@ -87,7 +87,7 @@ void AlertasNuevaPartida::recibirListaAmigosFBNuevaPartida(eng::Ref*, const eng:
 void AlertasNuevaPartida::selectedAmigoFBNuevaPartida(eng::ui::ListView* sender,
                                                       eng::ui::ListView::EventType tipo) {
     if (tipo != eng::ui::ListView::EventType::SelectionEnd) return;
-    if (pantalla.hayCargando || pantalla.alertaCerrandose()) return;
+    if (pantalla.hayCargando() || pantalla.alertaCerrandose()) return;
     const long indice = sender->getSelectedIndex();
     if (indice < 0 || indice >= static_cast<long>(amigosListados.size())) return;
     eng::log("select child end index = %ld", indice);
@@ -102,7 +102,7 @@ void AlertasNuevaPartida::selectedAmigoFBNuevaPartida(eng::ui::ListView* sender,
         piezas::puente().send("sendRequestDialog", eng::Value(std::move(peticion)));
         return;
     }
-    pantalla.hayPopup = false;
+    pantalla.marcarPopup(false);
     pantalla.cerrarAlerta(CodigoCierre::Cancelar, 0.2f, false);
     pantalla.mostrarCargando();
     auto usuario = eng::RefPtr<Usuario>::adopt(new Usuario());

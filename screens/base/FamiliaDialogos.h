@@ -6,11 +6,15 @@
 
 #include "core/HacerPeticion.h"
 
+namespace eng {
+class EventListenerTouchOneByOne;
+} // namespace eng
 class Alertas;
 
 // Base of each family of dialogs (AlertasAvisos, AlertasMenu...): the screen
 // whose frame shows them, and requests whose replies come back to a method of
-// the family. A family reaches the frame through its public part only.
+// the family. A family reaches the frame through its public part and the
+// few frame operations below.
 class FamiliaDialogos {
 public:
     FamiliaDialogos(const FamiliaDialogos&) = delete;
@@ -41,6 +45,13 @@ protected:
         return reenviar(
             limite, [this, &texto, metodo] { pedir(texto, metodo); }, mensaje);
     }
+
+    // The frame's shared dialog-button and menu listeners, which the
+    // family's buttons get clones of.
+    eng::EventListenerTouchOneByOne* listenerBotones() const;
+    eng::EventListenerTouchOneByOne* listenerMenus() const;
+    // The dialog shown has no back button of the frame's (its own leads elsewhere).
+    void soltarBtVolver();
 
     Alertas& pantalla;
 

@@ -87,11 +87,11 @@ eng::Sprite* imagenDePlist(eng::Node* padre, const std::string& nombre, eng::Vec
 eng::Layer* marco(Alertas& alertas, const std::string& titulo, float tamano, eng::Vec2 posicionTitulo,
                   eng::EventListenerTouchOneByOne* volver, bool pieGirado) {
     alertas.crearFondoAlerta(220);
-    eng::Layer* panel = alertas.panelAlerta;
+    eng::Layer* panel = alertas.panelAlerta();
     imagen(panel, "cabecera.jpg", {240, 762});
     encajar(texto(panel, titulo, tamano, posicionTitulo), anchoTitulo(posicionTitulo.x));
     eng::Sprite* atras = imagen(panel, "ico_volver.png", {40, 762}, "btVolver");
-    alertas.btVolver = atras;
+    alertas.ponerBtVolver(atras);
     if (volver) alertas.ponerListener(atras, volver);
     if (pieGirado) {
         if (eng::Sprite* pie = imagen(panel, "pie.png", {240, 705})) pie->setRotation(180.f);
@@ -193,7 +193,7 @@ eng::EventListenerTouchOneByOne* listenerDialogo(const Alertas& alertas,
                                                  std::function<bool(eng::Node*)> alPulsar) {
     const Alertas* pantalla = &alertas;
     return listener([pantalla, alPulsar = std::move(alPulsar)](eng::Touch* toque, eng::Event* evento) {
-        if (pantalla->hayCargando) return false;
+        if (pantalla->hayCargando()) return false;
         eng::Node* nodo = tocado(toque, evento);
         if (!nodo) return false;
         if (Alertas::cerrandose(nodo)) return true;

@@ -134,7 +134,7 @@ TEST(AlertasDialogos, PuntuarGuardaElContadorSegunElBoton) {
         EXPECT_EQ(e.nodo("btMasTarde")->getPosition(), eng::Vec2(240, 270));
         ASSERT_TRUE(e.h.tap(caso.boton));
         // The flag drops at once, yet the tap is the prompt's, not the screen's.
-        EXPECT_FALSE(e.pantalla->hayPopup);
+        EXPECT_FALSE(e.pantalla->hayPopup());
         EXPECT_EQ(e.pantalla->toquesPantalla, 0);
         // A second tap during the wait does nothing more.
         ASSERT_TRUE(e.h.tap(caso.boton));
@@ -166,7 +166,7 @@ TEST(AlertasDialogos, LaActualizacionSeOfreceUnaVezPorVersion) {
         e.pantalla->avisos().mostrarAlertaActualizar(caso.ofrecida);
         e.h.frame();
         EXPECT_EQ(e.hayDialogo(), caso.muestra);
-        EXPECT_EQ(e.pantalla->hayPopup, caso.muestra);
+        EXPECT_EQ(e.pantalla->hayPopup(), caso.muestra);
         if (!caso.muestra) continue;
         EXPECT_EQ(BDLocal::getIntForKey("ACTUALIZAR_APP"), caso.ofrecida);
         ASSERT_TRUE(e.h.tap("btNoActualizar"));
@@ -207,7 +207,7 @@ TEST(AlertasDialogos, AceptarLaActualizacionAbreLaTiendaYNoPidePuntuar) {
     e.pantalla->avisos().mostrarAlertaActualizar(2);
     e.h.frame();
     ASSERT_TRUE(e.h.tap("btActualizar"));
-    EXPECT_FALSE(e.pantalla->hayPopup);
+    EXPECT_FALSE(e.pantalla->hayPopup());
     e.h.advance(0.3);
     EXPECT_EQ(BDLocal::getIntForKey("PUNTUAR_APP"), -1);
     EXPECT_EQ(e.h.device().openedUrls(), std::vector<std::string>{Constantes::URL_MARKET_ANDROID});
@@ -242,7 +242,7 @@ TEST(AlertasDialogos, ElErrorDeAjustesVaSobreElDialogoYEsUnoALaVez) {
     EXPECT_TRUE(nombre->isVisible());
     EXPECT_TRUE(clave->isVisible());
     // The dialog below stays, untouched.
-    EXPECT_TRUE(e.pantalla->hayPopup);
+    EXPECT_TRUE(e.pantalla->hayPopup());
     EXPECT_TRUE(e.hayDialogo());
     EXPECT_TRUE(e.pantalla->llamadas.empty());
 }
@@ -271,15 +271,15 @@ TEST(AlertasDialogos, ElAvisoDeConexionEntraDeslizandoYSeCierraConAtras) {
     eng::Node* fondo = e.h.findByTag(Alertas::TAG_LOBBY);
     ASSERT_NE(fondo, nullptr);
     EXPECT_EQ(fondo->getOpacity(), 155);
-    EXPECT_TRUE(e.pantalla->hayPopup);
+    EXPECT_TRUE(e.pantalla->hayPopup());
     e.h.advance(0.4);
-    EXPECT_EQ(e.pantalla->panelAlerta->getPosition(), eng::Vec2(0, 0));
+    EXPECT_EQ(e.pantalla->panelAlerta()->getPosition(), eng::Vec2(0, 0));
     EXPECT_NE(imagen(e, "alerta_sin_conexion.png"), nullptr);
 
     e.h.pressBack();
     e.h.advance(0.3);
     EXPECT_EQ(e.h.findByTag(Alertas::TAG_LOBBY), nullptr);
-    EXPECT_FALSE(e.pantalla->hayPopup);
+    EXPECT_FALSE(e.pantalla->hayPopup());
     EXPECT_EQ(e.pantalla->llamadas, Llamadas{"onCancel"});
 }
 
@@ -288,8 +288,8 @@ TEST(AlertasDialogos, ElLobbySeCancelaConSuBotonTrasDosDecimas) {
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, "Ana");
     e.pantalla->avisos().mostrarAlertaLobby("Bruno", "12345");
     e.h.advance(0.4);
-    EXPECT_TRUE(e.pantalla->hayLobby);
-    EXPECT_FALSE(e.pantalla->hayPopup);
+    EXPECT_TRUE(e.pantalla->hayLobby());
+    EXPECT_FALSE(e.pantalla->hayPopup());
     EXPECT_NE(imagen(e, "avatar_a.png"), nullptr);
     // The rival's profile picture is fetched.
     ASSERT_NE(e.h.http().findByUrl("/12345/picture"), nullptr);
@@ -298,12 +298,12 @@ TEST(AlertasDialogos, ElLobbySeCancelaConSuBotonTrasDosDecimas) {
     e.h.frame();
     e.h.tapAt(e.h.centreOf(e.nodo("btCancelarLobby")));
     e.h.advance(0.3);
-    EXPECT_TRUE(e.pantalla->hayLobby);
+    EXPECT_TRUE(e.pantalla->hayLobby());
     e.pantalla->ocultarCargando();
 
     ASSERT_TRUE(e.h.tap("btCancelarLobby"));
     ASSERT_TRUE(e.h.tap("btCancelarLobby"));
-    EXPECT_FALSE(e.pantalla->hayLobby);
+    EXPECT_FALSE(e.pantalla->hayLobby());
     e.h.advance(0.1);
     EXPECT_TRUE(e.pantalla->llamadas.empty());
     e.h.advance(0.2);

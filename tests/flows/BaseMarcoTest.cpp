@@ -32,7 +32,7 @@ TEST(BaseMarco, UnaAlertaIgnoraLaPantallaYSeCierraTrasDosDecimas) {
     e.pantalla->mostrarAlerta("sin_clave_conocida", "", "");
     e.h.frame();
     ASSERT_TRUE(e.hayDialogo());
-    EXPECT_TRUE(e.pantalla->hayPopup);
+    EXPECT_TRUE(e.pantalla->hayPopup());
     eng::Node* fondo = e.h.find("fondoAlerta");
     EXPECT_EQ(fondo->getOpacity(), 230);
     EXPECT_EQ(fondo->getLocalZOrder(), Alertas::Z_ALERTA);
@@ -49,7 +49,7 @@ TEST(BaseMarco, UnaAlertaIgnoraLaPantallaYSeCierraTrasDosDecimas) {
     e.h.advance(0.15);
     EXPECT_EQ(e.pantalla->llamadas, Llamadas{"onCancel"});
     EXPECT_FALSE(e.hayDialogo());
-    EXPECT_FALSE(e.pantalla->hayPopup);
+    EXPECT_FALSE(e.pantalla->hayPopup());
 
     ASSERT_TRUE(e.h.tap(e.pantalla->fondo));
     EXPECT_EQ(e.pantalla->toquesPantalla, 2);
@@ -105,7 +105,7 @@ TEST(BaseMarco, ElIndicadorDeCargaTapaPantallaYDialogo) {
     e.pantalla->mostrarCargando();
     e.h.frame();
     EXPECT_EQ(e.h.findAllByText(e.texto("cargando")).size(), 1u);
-    EXPECT_TRUE(e.pantalla->hayPopup);
+    EXPECT_TRUE(e.pantalla->hayPopup());
     eng::Node* capa = e.h.find("capaCargando");
     ASSERT_NE(capa, nullptr);
     EXPECT_EQ(capa->getOpacity(), 220);
@@ -124,7 +124,7 @@ TEST(BaseMarco, ElIndicadorDeCargaTapaPantallaYDialogo) {
     e.pantalla->ocultarCargando();
     e.h.frame();
     EXPECT_EQ(e.nodo("capaCargando"), nullptr);
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
     ASSERT_TRUE(e.h.tap("btVolver"));
     e.h.advance(0.3);
     EXPECT_EQ(e.pantalla->llamadas, Llamadas{"onCancel"});
@@ -136,7 +136,7 @@ TEST(BaseMarco, ElIndicadorDeCargaTapaPantallaYDialogo) {
     EXPECT_EQ(e.pantalla->toquesPantalla, 0);
     e.pantalla->ocultarCargando();
     e.pantalla->ocultarCargando();
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
 }
 
 TEST(BaseMarco, LaTeclaAtrasCierraElDialogoOSaleDeLaPantalla) {
@@ -159,12 +159,12 @@ TEST(BaseMarco, LaTeclaAtrasCierraElDialogoOSaleDeLaPantalla) {
 TEST(BaseMarco, LaTeclaAtrasNoCierraLoQueNoEsUnDialogo) {
     EscenaBase e;
     // The boards raise the flag during their animations, with no dialog.
-    e.pantalla->hayPopup = true;
+    e.pantalla->marcarPopup(true);
     e.h.pressBack();
     e.h.advance(0.3);
     EXPECT_EQ(e.pantalla->salidas, 0);
     EXPECT_TRUE(e.pantalla->llamadas.empty());
-    EXPECT_TRUE(e.pantalla->hayPopup);
+    EXPECT_TRUE(e.pantalla->hayPopup());
 }
 
 TEST(BaseMarco, CadaCodigoDeCierreHaceLoSuyo) {
@@ -197,13 +197,13 @@ TEST(BaseMarco, CadaCodigoDeCierreHaceLoSuyo) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.codigo);
         EscenaBase e;
-        e.pantalla->idUsuarioElegido = 42;
+        e.pantalla->elegirUsuario(42);
         e.pantalla->mostrarAlerta("mensaje", "", "");
         e.h.frame();
-        e.pantalla->ocultarAlerta(e.pantalla->panelAlerta, static_cast<CodigoCierre>(caso.codigo));
-        EXPECT_FALSE(e.pantalla->hayPopup);
+        e.pantalla->ocultarAlerta(e.pantalla->panelAlerta(), static_cast<CodigoCierre>(caso.codigo));
+        EXPECT_FALSE(e.pantalla->hayPopup());
         EXPECT_FALSE(e.hayDialogo());
-        EXPECT_EQ(e.pantalla->btVolver.get(), nullptr);
+        EXPECT_EQ(e.pantalla->btVolver(), nullptr);
         const Llamadas esperadas = *caso.llamada ? Llamadas{caso.llamada} : Llamadas{};
         EXPECT_EQ(e.pantalla->llamadas, esperadas);
         EXPECT_EQ(e.h.http().count(), 0u);
@@ -223,13 +223,13 @@ TEST(BaseMarco, LosCodigosDeEstadisticasYRankingPidenAlServidor) {
         SCOPED_TRACE(caso.accion);
         EscenaBase e;
         BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, 77);
-        e.pantalla->idUsuarioElegido = 42;
+        e.pantalla->elegirUsuario(42);
         e.pantalla->estadis().tipoRanking = caso.tipoRanking;
         e.pantalla->mostrarAlerta("mensaje", "", "");
         e.h.frame();
-        e.pantalla->ocultarAlerta(e.pantalla->panelAlerta, static_cast<CodigoCierre>(caso.codigo));
+        e.pantalla->ocultarAlerta(e.pantalla->panelAlerta(), static_cast<CodigoCierre>(caso.codigo));
         e.h.frame();
-        EXPECT_TRUE(e.pantalla->hayCargando);
+        EXPECT_TRUE(e.pantalla->hayCargando());
         ASSERT_EQ(e.h.http().count(), 1u);
         const std::string cuerpo = e.h.http().requests().front().bodyText();
         const std::string inicio =
@@ -242,13 +242,13 @@ TEST(BaseMarco, LaRespuestaDeEstadisticasLlegaALaPantalla) {
     EscenaBase e;
     e.pantalla->mostrarAlerta("mensaje", "", "");
     e.h.frame();
-    e.pantalla->ocultarAlerta(e.pantalla->panelAlerta, CodigoCierre::Estadisticas);
+    e.pantalla->ocultarAlerta(e.pantalla->panelAlerta(), CodigoCierre::Estadisticas);
     e.h.frame();
     ASSERT_EQ(e.h.http().pendingCount(), 1u);
     e.h.http().answer(e.h.http().requests().front().id, 200, R"({"correcto":"true"})");
     e.h.frame();
     EXPECT_EQ(e.pantalla->llamadas, Llamadas{"respuestaEstadis"});
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
 }
 
 // A prompt whose buttons drop the flag at once, and a reply that opens an
@@ -258,11 +258,11 @@ TEST(BaseMarco, UnDialogoAbiertoDuranteLaEsperaNoSeCierraEnLugarDelOtro) {
     e.pantalla->avisos().mostrarAlertaPuntuar();
     e.h.frame();
     ASSERT_TRUE(e.h.tap("btMasTarde"));
-    EXPECT_FALSE(e.pantalla->hayPopup);
+    EXPECT_FALSE(e.pantalla->hayPopup());
     e.h.advance(0.05);
     e.pantalla->mostrarAlerta("ERROR_CONEXION", "", "");
     e.h.frame();
-    eng::Node* alerta = e.pantalla->fondoAlerta;
+    eng::Node* alerta = e.pantalla->fondoAlerta();
     ASSERT_NE(alerta, nullptr);
 
     e.h.advance(0.3);
@@ -271,7 +271,7 @@ TEST(BaseMarco, UnDialogoAbiertoDuranteLaEsperaNoSeCierraEnLugarDelOtro) {
     EXPECT_EQ(e.h.findByText(e.texto("puntuar_juego")), nullptr);
     ASSERT_TRUE(e.hayDialogo());
     EXPECT_EQ(e.h.find("fondoAlerta"), alerta);
-    EXPECT_TRUE(e.pantalla->hayPopup);
+    EXPECT_TRUE(e.pantalla->hayPopup());
     // The screen stays shielded by the alert that is still up.
     e.h.tapAt({40, 40});
     EXPECT_EQ(e.pantalla->toquesPantalla, 0);
@@ -280,7 +280,7 @@ TEST(BaseMarco, UnDialogoAbiertoDuranteLaEsperaNoSeCierraEnLugarDelOtro) {
     e.h.advance(0.3);
     EXPECT_EQ(e.pantalla->llamadas, (Llamadas{"onCancel", "onCancel"}));
     EXPECT_FALSE(e.hayDialogo());
-    EXPECT_FALSE(e.pantalla->hayPopup);
+    EXPECT_FALSE(e.pantalla->hayPopup());
 }
 
 TEST(BaseMarco, ElManejadorCompartidoCallaMientrasSeDenuncia) {
@@ -411,7 +411,7 @@ TEST(BaseMarco, UnaRespuestaTrasIrseLaPantallaNoHaceNada) {
     EscenaBase e;
     e.pantalla->mirarNotificacion(e.h.scene());
     e.pantalla->mostrarAlerta("mensaje", "", "");
-    e.pantalla->ocultarAlerta(e.pantalla->panelAlerta, CodigoCierre::Estadisticas);
+    e.pantalla->ocultarAlerta(e.pantalla->panelAlerta(), CodigoCierre::Estadisticas);
     e.h.director().replaceScene(eng::Scene::create());
     e.h.advanceFrames(2);
     ASSERT_EQ(e.h.http().pendingCount(), 1u);

@@ -68,13 +68,13 @@ TEST(BaseReenvio, ResendsUpToTheBoundThenAlertsOnce) {
         SCOPED_TRACE(fallo);
         ASSERT_TRUE(e.fallarPendiente());
         // Resent quietly: the loading indicator is back, no dialog.
-        EXPECT_TRUE(e.pantalla->hayCargando);
+        EXPECT_TRUE(e.pantalla->hayCargando());
         EXPECT_EQ(e.h.find("fondoAlerta"), nullptr);
     }
     ASSERT_TRUE(e.fallarPendiente());
     EXPECT_EQ(e.h.http().count(), static_cast<std::size_t>(kLimite + 1));
     EXPECT_EQ(e.h.http().pendingCount(), 0u);
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
     EXPECT_NE(e.h.find("fondoAlerta"), nullptr);
     for (const auto& intercambio : e.h.http().requests()) EXPECT_EQ(intercambio.bodyText(), kPeticion);
 }
@@ -91,7 +91,7 @@ TEST(BaseReenvio, ASuccessAfterResendsEndsTheRound) {
     e.h.frame();
     EXPECT_EQ(e.pantalla->listas, 1);
     EXPECT_EQ(e.pantalla->reintentos, 2);
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
     EXPECT_EQ(e.h.find("fondoAlerta"), nullptr);
 
     // The next request the player makes starts a fresh count.

@@ -32,10 +32,10 @@ TEST(DialogosEstadis, LosPorcentajesSeTruncanYSinPartidasSonCero) {
         SCOPED_TRACE(caso.respuesta);
         EscenaJuego e;
         e.pantalla->ocultarAlerta(nullptr, CodigoCierre::Estadisticas);
-        EXPECT_TRUE(e.pantalla->hayCargando);
+        EXPECT_TRUE(e.pantalla->hayCargando());
         ASSERT_TRUE(
             e.responder(R"({"idUsuario":7,"accion":"obtener_estadis_totales")", correcto(caso.respuesta)));
-        EXPECT_FALSE(e.pantalla->hayCargando);
+        EXPECT_FALSE(e.pantalla->hayCargando());
         EXPECT_NE(textoEn(e, caso.jugadas, {440, 645}), nullptr);
         EXPECT_NE(textoEn(e, caso.ganadas, {415, 616}), nullptr);
         EXPECT_NE(textoEn(e, caso.perdidas, {415, 551}), nullptr);
@@ -57,7 +57,7 @@ TEST(DialogosEstadis, UnaRespuestaFallidaAvisaYOtraConDialogoSeDescarta) {
         e.pantalla->ocultarAlerta(nullptr, CodigoCierre::Estadisticas);
         e.pantalla->mostrarAlerta("primero", "", "");
         ASSERT_TRUE(e.responder("obtener_estadis_totales", correcto()));
-        EXPECT_FALSE(e.pantalla->hayCargando);
+        EXPECT_FALSE(e.pantalla->hayCargando());
         EXPECT_EQ(e.nodo("btCompartir"), nullptr);
         EXPECT_NE(e.h.findByText(e.texto("primero")), nullptr);
     }
@@ -81,7 +81,7 @@ TEST(DialogosEstadis, ElMenuDeRankingsEligeTipoYVuelve) {
     ASSERT_NE(e.nodo("btRankingGanadas"), nullptr);
     // Only the first icon is drawn smaller.
     int reducidos = 0;
-    eng::Layer* panel = e.pantalla->panelAlerta.get();
+    eng::Layer* panel = e.pantalla->panelAlerta();
     ASSERT_NE(panel, nullptr);
     for (eng::Node* n : panel->getChildren())
         if (n->getScale() == 0.9f) ++reducidos;
@@ -154,7 +154,7 @@ TEST(DialogosEstadis, UnRankingRechazadoMuestraElMensaje) {
     e.pantalla->ocultarAlerta(nullptr, CodigoCierre::Ranking);
     ASSERT_TRUE(e.fallar("obtener_estadis_top_paneles"));
     EXPECT_NE(e.h.findByText(e.texto("ERROR_CONEXION")), nullptr);
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
 }
 
 TEST(DialogosEstadis, CompartirUnRankingSinCuentaSoloEntra) {
@@ -192,7 +192,7 @@ TEST(DialogosCategoria, ElegirLaTerceraCategoriaLaMandaYLlegaALaPantalla) {
     ASSERT_TRUE(e.h.tapText("Historia"));
     e.h.frame();
     EXPECT_FALSE(e.hayDialogo());
-    EXPECT_TRUE(e.pantalla->hayCargando);
+    EXPECT_TRUE(e.pantalla->hayCargando());
     EXPECT_TRUE(e.pantalla->llamadas.empty());
     ASSERT_EQ(e.h.http().count(), 1u);
     EXPECT_EQ(
@@ -202,7 +202,7 @@ TEST(DialogosCategoria, ElegirLaTerceraCategoriaLaMandaYLlegaALaPantalla) {
     ASSERT_TRUE(
         e.responder("poner_categoria_ronda", correcto(R"("catPanel":"Historia","panel":"LA#RUEDA")")));
     EXPECT_EQ(e.pantalla->llamadas, Llamadas{"categoria Historia | LA#RUEDA"});
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
 }
 
 TEST(DialogosCategoria, SinCategoriasHayUnaFilaVaciaYUnToqueSinTerminarNoManda) {

@@ -43,13 +43,13 @@ TEST(DialogosFB, CompartirSinCuentaEntraGuardaElIdYComparteSinOtroToque) {
     ASSERT_TRUE(e.h.tap("btCompartir"));
     EXPECT_EQ(e.h.javaSide().count("loginFB"), 1u);
     EXPECT_TRUE(Constantes::LOGANDO_FB);
-    EXPECT_TRUE(e.pantalla->hayCargando);
+    EXPECT_TRUE(e.pantalla->hayCargando());
     EXPECT_EQ(e.h.javaSide().count("compartirFBcaptura"), 0u);
 
     e.puente("loginFBCompleto", datosLogin("fb900"));
     EXPECT_FALSE(Constantes::LOGANDO_FB);
     // The indicator covers the whole log-in, up to the server's answer.
-    EXPECT_TRUE(e.pantalla->hayCargando);
+    EXPECT_TRUE(e.pantalla->hayCargando());
     EXPECT_EQ(e.pedido("guardar_id_fb")
                   .rfind(R"({"idFB":"fb900","idUsuario":7,"nombre":"Ana Sol","mail":"ana@correo.example",)"
                          R"("accion":"guardar_id_fb")",
@@ -64,11 +64,11 @@ TEST(DialogosFB, CompartirSinCuentaEntraGuardaElIdYComparteSinOtroToque) {
     const auto* compartir = e.h.javaSide().last("compartirFBcaptura");
     EXPECT_EQ(compartir->value,
               eng::Value(eng::ValueMap{{"texto", eng::Value(e.texto("TXT_COMPARTIR_RESULTADO"))}}));
-    EXPECT_TRUE(e.pantalla->hayCargando);
+    EXPECT_TRUE(e.pantalla->hayCargando());
 
     const std::size_t banners = e.h.javaSide().count("ponerVisibleBanner");
     e.puente("compartidoCorrecto", eng::Value(eng::ValueMap{{"ok", eng::Value("1")}}));
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
     EXPECT_EQ(e.h.javaSide().count("ponerVisibleBanner"), banners + 1);
     ASSERT_NE(e.nodo("avisoCompartido"), nullptr);
     EXPECT_NE(e.h.findByText(e.texto("COMPARTIR_JUEGO_CORRECTO")), nullptr);
@@ -114,7 +114,7 @@ TEST(DialogosFB, LosFallosDelLoginAvisanYDevuelvenLaPantalla) {
         e.pantalla->fb().loginFB();
         e.puente("loginFBError", eng::Value("no"));
         EXPECT_FALSE(Constantes::LOGANDO_FB);
-        EXPECT_FALSE(e.pantalla->hayCargando);
+        EXPECT_FALSE(e.pantalla->hayCargando());
         EXPECT_NE(e.h.findByText(e.texto("error_fb")), nullptr);
     }
     {
@@ -125,7 +125,7 @@ TEST(DialogosFB, LosFallosDelLoginAvisanYDevuelvenLaPantalla) {
         EXPECT_FALSE(Constantes::LOGANDO_FB);
         EXPECT_EQ(e.h.http().count(), 0u);
         // Not left covered by the indicator with nothing on the way.
-        EXPECT_FALSE(e.pantalla->hayCargando);
+        EXPECT_FALSE(e.pantalla->hayCargando());
         ASSERT_TRUE(e.h.tap("fondoPantalla"));
         EXPECT_EQ(e.pantalla->toquesPantalla, 1);
     }
@@ -137,7 +137,7 @@ TEST(DialogosFB, LosFallosDelLoginAvisanYDevuelvenLaPantalla) {
         e.puente("loginFBCompleto", datosLogin("fb900"));
         ASSERT_TRUE(e.fallar("guardar_id_fb"));
         EXPECT_EQ(e.h.http().count(), 1u);
-        EXPECT_FALSE(e.pantalla->hayCargando);
+        EXPECT_FALSE(e.pantalla->hayCargando());
         EXPECT_NE(e.h.findByText(e.texto("ERROR_CONEXION")), nullptr);
         EXPECT_EQ(BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB), "");
     }
@@ -170,7 +170,7 @@ TEST(DialogosFB, UnaCapturaFallidaDevuelveElAnuncioYNoMandaNada) {
     EXPECT_EQ(e.h.javaSide().count("compartirFBcaptura"), 0u);
     EXPECT_EQ(e.h.javaSide().count("ponerVisibleBanner"), 1u);
     EXPECT_TRUE(e.h.logs().contains("Capture screen failed."));
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
 }
 
 TEST(DialogosFB, UnLadoJavaQueNoContestaDevuelveLaPantallaConElAviso) {
@@ -207,7 +207,7 @@ TEST(DialogosFB, UnLadoJavaQueNoContestaDevuelveLaPantallaConElAviso) {
         const double enviado = e.h.elapsedSeconds();
         const std::size_t banners = e.h.javaSide().count("ponerVisibleBanner");
 
-        ASSERT_TRUE(e.h.advanceUntil([&] { return !e.pantalla->hayCargando; }, esperaPuente::MAXIMA + 1));
+        ASSERT_TRUE(e.h.advanceUntil([&] { return !e.pantalla->hayCargando(); }, esperaPuente::MAXIMA + 1));
         EXPECT_NEAR(e.h.elapsedSeconds() - enviado, esperaPuente::MAXIMA, 0.02);
         EXPECT_FALSE(Constantes::LOGANDO_FB);
         EXPECT_NE(e.h.findByText(e.texto("error_fb")), nullptr);
@@ -218,7 +218,7 @@ TEST(DialogosFB, UnLadoJavaQueNoContestaDevuelveLaPantallaConElAviso) {
         // A late answer finds nobody waiting for it.
         e.puente(caso.respuesta, amigosFB({"a1"}));
         EXPECT_EQ(e.h.http().count(), 0u);
-        EXPECT_FALSE(e.pantalla->hayCargando);
+        EXPECT_FALSE(e.pantalla->hayCargando());
         EXPECT_EQ(e.nodo("listaUsuarios"), nullptr);
         EXPECT_EQ(e.nodo("avisoCompartido"), nullptr);
 
@@ -248,10 +248,10 @@ TEST(DialogosFB, UnaRespuestaATiempoParaLaEspera) {
 void abrirInvitacion(EscenaJuego& e, const std::vector<std::string>& ids) {
     e.pantalla->fb().mostrarAlertaInvitarAmigos();
     e.h.frame();
-    ASSERT_TRUE(e.pantalla->hayCargando);
+    ASSERT_TRUE(e.pantalla->hayCargando());
     ASSERT_EQ(e.h.javaSide().count("invitablesFB"), 1u);
     e.puente("invitablesFB", amigosFB(ids));
-    ASSERT_FALSE(e.pantalla->hayCargando);
+    ASSERT_FALSE(e.pantalla->hayCargando());
 }
 
 TEST(DialogosFB, LaInvitacionLlevaLosAmigosMarcadosEnOrden) {
@@ -308,7 +308,7 @@ TEST(DialogosFB, UnaListaDeInvitablesQueNoEsMapaNoMuestraNada) {
     e.pantalla->fb().mostrarAlertaInvitarAmigos();
     e.h.frame();
     e.puente("invitablesFB", eng::Value("raro"));
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
     EXPECT_FALSE(e.hayDialogo());
 }
 

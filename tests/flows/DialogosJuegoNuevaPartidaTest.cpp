@@ -74,7 +74,7 @@ TEST(DialogosNuevaPartida, CadaFilaDelMenuLlevaASuCamino) {
         ASSERT_TRUE(e.h.tap(caso.fila));
         e.h.advance(0.3);
         EXPECT_FALSE(e.hayDialogo());
-        EXPECT_TRUE(e.pantalla->hayCargando);
+        EXPECT_TRUE(e.pantalla->hayCargando());
         if (*caso.peticion) {
             ASSERT_EQ(e.h.http().count(), 1u);
             EXPECT_EQ(e.h.http().requests()[0].bodyText().rfind(caso.peticion, 0), 0u)
@@ -94,7 +94,7 @@ TEST(DialogosNuevaPartida, ElegirUnAmigoPidePartidaYCierraElDialogo) {
     EXPECT_EQ(e.pantalla->nuevaPartida().botonesChat[1]->getTag(), 32);
 
     ASSERT_TRUE(e.h.tapText("carla"));
-    EXPECT_TRUE(e.pantalla->hayCargando);
+    EXPECT_TRUE(e.pantalla->hayCargando());
     const std::string cuerpo = e.pedido("partida_usuario");
     EXPECT_EQ(cuerpo.rfind(R"({"idUsuario":7,"nombre":"ana","idJugador2":32,"accion":"partida_usuario")", 0),
               0u)
@@ -108,7 +108,7 @@ TEST(DialogosNuevaPartida, ElegirUnAmigoPidePartidaYCierraElDialogo) {
 
     ASSERT_TRUE(e.responder("partida_usuario", correcto(R"("listaJugadasMias":[{},{}])")));
     EXPECT_EQ(e.pantalla->llamadas, (Llamadas{"onCancel", "onNuevaPartida 2"}));
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
 }
 
 TEST(DialogosNuevaPartida, UnaPartidaRechazadaMuestraElMensajeDelServidor) {
@@ -131,7 +131,7 @@ TEST(DialogosNuevaPartida, UnaPartidaAleatoriaQueFallaEnseguidaAvisa) {
     e.h.advance(0.3);
     EXPECT_NE(e.h.findByText(e.texto("sin_rivales")), nullptr);
     EXPECT_EQ(e.nodo("btAleatorio"), nullptr);
-    EXPECT_TRUE(e.pantalla->hayPopup);
+    EXPECT_TRUE(e.pantalla->hayPopup());
     EXPECT_EQ(e.pantalla->llamadas, Llamadas{"onCancel"});
 }
 
@@ -184,12 +184,12 @@ TEST(DialogosNuevaPartida, LasListasDeAmigosReintentanVeintiunaVecesYLuegoAvisan
             ASSERT_TRUE(e.fallar(caso.accion));
             // Resent behind the loading indicator, telling the player nothing yet.
             EXPECT_FALSE(e.hayDialogo());
-            EXPECT_TRUE(e.pantalla->hayCargando);
+            EXPECT_TRUE(e.pantalla->hayCargando());
         }
         ASSERT_TRUE(e.fallar(caso.accion));
         EXPECT_EQ(e.h.http().count(), 22u);
         EXPECT_EQ(e.h.http().pendingCount(), 0u);
-        EXPECT_FALSE(e.pantalla->hayCargando);
+        EXPECT_FALSE(e.pantalla->hayCargando());
         EXPECT_NE(e.h.findByText(e.texto("ERROR_CONEXION")), nullptr);
     }
 }
@@ -268,7 +268,7 @@ TEST(DialogosNuevaPartida, ResultadosQueLleganSinElDialogoNoSeMuestran) {
         e.responder("buscar_posibles_amigos",
                     correcto(R"("listaUsuariosEncontrados":[{"idUsuario":"51","nombre":"daniel"}])")));
     EXPECT_EQ(e.h.findByText("daniel"), nullptr);
-    EXPECT_FALSE(e.pantalla->hayPopup);
+    EXPECT_FALSE(e.pantalla->hayPopup());
     ASSERT_TRUE(e.h.tap("fondoPantalla"));
     EXPECT_EQ(e.pantalla->toquesPantalla, 1);
 }
@@ -284,7 +284,7 @@ TEST(DialogosNuevaPartida, AvisarAUnAmigoDelJuegoHermanoSiempreConfirma) {
         e.h.frame();
         // Closed at once, with no loading indicator.
         EXPECT_FALSE(e.hayDialogo());
-        EXPECT_FALSE(e.pantalla->hayCargando);
+        EXPECT_FALSE(e.pantalla->hayCargando());
         EXPECT_EQ(e.pantalla->llamadas, Llamadas{"onCancel"});
         const auto* aviso = e.h.http().findByUrl("aviso_tuvalos.php");
         ASSERT_NE(aviso, nullptr);
@@ -305,10 +305,10 @@ TEST(DialogosNuevaPartida, LosAmigosDeLaRedSocialSeRetanPorSuId) {
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, "fb7");
     e.pantalla->mostrarAlertaAmigosFBNuevaPartida();
     e.h.frame();
-    EXPECT_TRUE(e.pantalla->hayCargando);
+    EXPECT_TRUE(e.pantalla->hayCargando());
     EXPECT_EQ(e.h.javaSide().count("amigosFB"), 1u);
     e.puente("getAmigosFB", amigosFB({"100", "200"}));
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
     ASSERT_EQ(filas(e), 2);
     // The profile pictures are asked of the social network by id.
     EXPECT_NE(e.h.http().findByUrl("/200/picture?type=square&width=85&height=85"), nullptr);
@@ -319,7 +319,7 @@ TEST(DialogosNuevaPartida, LosAmigosDeLaRedSocialSeRetanPorSuId) {
                   .rfind(R"({"idUsuario":7,"idFB":"200","accion":"partida_con_usuario_fb")", 0),
               0u);
     EXPECT_FALSE(e.hayDialogo());
-    EXPECT_TRUE(e.pantalla->hayCargando);
+    EXPECT_TRUE(e.pantalla->hayCargando());
 }
 
 TEST(DialogosNuevaPartida, LaRedSocialSinSesionPideEntrarPrimero) {

@@ -63,7 +63,7 @@ TEST(DialogosMenuAmigos, ElMenuLlevaACadaListaAunConLaCargaPuesta) {
         EXPECT_EQ(p->bodyText().rfind(std::string(R"({"idUsuario":77,"accion":")") + caso.accion + "\"", 0),
                   0u);
         EXPECT_EQ(e.pantalla->amigos().modoLista, caso.modo);
-        EXPECT_TRUE(e.pantalla->hayCargando);
+        EXPECT_TRUE(e.pantalla->hayCargando());
     }
 }
 
@@ -135,7 +135,7 @@ TEST(DialogosMenuAmigos, QuitarEnviaLaBajaYPideLaListaOtraVez) {
                                                     "\"",
                                                 0),
                   0u);
-        EXPECT_FALSE(e.pantalla->hayCargando);
+        EXPECT_FALSE(e.pantalla->hayCargando());
         EXPECT_EQ(e.cuerpos(caso.lista).size(), 1u);
         e.h.advance(0.3);
         // Sent after the removal, so the server has it when it lists.
@@ -148,7 +148,7 @@ TEST(DialogosMenuAmigos, ChatYEstadisticasVanConElUsuarioDeLaFila) {
     EscenaDialogos e;
     abrirLista(e, 0, kAmigos);
     ASSERT_TRUE(e.tocarYEsperar("btEstadis"));
-    EXPECT_EQ(e.pantalla->idUsuarioElegido, 5);
+    EXPECT_EQ(e.pantalla->idUsuarioElegido(), 5);
     const auto* p = e.pendiente("obtener_estadis_totales");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->bodyText().rfind(R"({"idUsuario":5,)", 0), 0u);
@@ -157,7 +157,7 @@ TEST(DialogosMenuAmigos, ChatYEstadisticasVanConElUsuarioDeLaFila) {
     abrirLista(f, 0, kAmigos);
     ASSERT_TRUE(f.tocarYEsperar("btChat"));
     EXPECT_TRUE(f.pantalla->chat().chatAbierto);
-    EXPECT_EQ(f.pantalla->idUsuarioElegido, 5);
+    EXPECT_EQ(f.pantalla->idUsuarioElegido(), 5);
     ASSERT_NE(f.pendiente("mostrar_chat_nuevo"), nullptr);
 }
 
@@ -168,13 +168,13 @@ TEST(DialogosMenuAmigos, UnaListaFallidaSeReenviaYAlFinalAvisa) {
     for (int i = 0; i < 21; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(e.fallar("listar_enemigos"));
-        EXPECT_TRUE(e.pantalla->hayCargando);
+        EXPECT_TRUE(e.pantalla->hayCargando());
         EXPECT_FALSE(e.hayDialogo());
     }
     ASSERT_TRUE(e.responder("listar_enemigos", R"({"correcto":"false","mensaje":"clave_rara"})"));
     EXPECT_EQ(e.cuerpos("listar_enemigos").size(), 22u);
     EXPECT_EQ(e.pendiente("listar_enemigos"), nullptr);
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
     EXPECT_NE(e.h.findByText("clave_rara"), nullptr);
     EXPECT_EQ(e.nodo("filaAniadir"), nullptr);
 }
@@ -227,7 +227,7 @@ TEST(DialogosMenuAmigos, UnaBusquedaCortaNoEnviaNada) {
         abrirBusqueda(e, 0);
         buscar(e, texto);
         EXPECT_TRUE(e.cuerpos("buscar_posibles_amigos").empty());
-        EXPECT_FALSE(e.pantalla->hayCargando);
+        EXPECT_FALSE(e.pantalla->hayCargando());
     }
 }
 
@@ -241,7 +241,7 @@ TEST(DialogosMenuAmigos, LaBusquedaMuestraLosEncontradosYUnaNuevaQuitaLaAnterior
     EXPECT_EQ(e.cuerpos("buscar_posibles_amigos")[0].rfind(
                   R"({"nombre":"ped","idUsuario":77,"accion":"buscar_posibles_amigos")", 0),
               0u);
-    EXPECT_TRUE(e.pantalla->hayCargando);
+    EXPECT_TRUE(e.pantalla->hayCargando());
     ASSERT_TRUE(e.responder("buscar_posibles_amigos", kEncontrados));
     ASSERT_NE(lista(e), nullptr);
     ASSERT_EQ(lista(e)->getItemCount(), 2);
@@ -287,7 +287,7 @@ TEST(DialogosMenuAmigos, ElegirUnEncontradoLoAniadeSegunElModo) {
                                                     R"(":32,"accion":")" + caso.alta + "\"",
                                                 0),
                   0u);
-        EXPECT_FALSE(e.pantalla->hayCargando);
+        EXPECT_FALSE(e.pantalla->hayCargando());
         // A second tap during the wait adds nobody twice.
         ASSERT_TRUE(e.h.tap(lista(e)->getItem(0)));
         EXPECT_EQ(e.cuerpos(caso.alta).size(), 1u);

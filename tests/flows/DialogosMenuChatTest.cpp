@@ -51,7 +51,7 @@ struct EscenaChat : EscenaDialogos {
 TEST(DialogosMenuChat, AbrirPideLaConversacionYSigueCadaCincoSegundos) {
     EscenaChat e;
     EXPECT_TRUE(e.pantalla->chat().chatAbierto);
-    EXPECT_TRUE(e.pantalla->hayCargando);
+    EXPECT_TRUE(e.pantalla->hayCargando());
     EXPECT_EQ(e.h.javaSide().count("quitarPublicidad"), 1u);
     ASSERT_EQ(e.cuerpos(kPoll).size(), 1u);
     EXPECT_EQ(e.cuerpos(kPoll)[0].rfind(R"({"idUsuario":77,"idAmigo":12,"accion":"mostrar_chat_nuevo")", 0),
@@ -59,7 +59,7 @@ TEST(DialogosMenuChat, AbrirPideLaConversacionYSigueCadaCincoSegundos) {
 
     ASSERT_TRUE(
         e.responder(kPoll, respuesta({comentario("2", 12, "hola que tal"), comentario("1", 77, "hola")})));
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
     // Listed newest first by the server; shown oldest first.
     EXPECT_EQ(e.filas(), (std::vector<std::string>{"hola", "hola que tal"}));
     EXPECT_EQ(e.lista()->getItem(0)->getName(), "burbujaMia");
@@ -120,7 +120,7 @@ TEST(DialogosMenuChat, UnComentarioSeEnviaRecortadoYSuCopiaSeVaAlAceptarse) {
         0u);
     EXPECT_EQ(BDLocal::getStringForKey("CHAT_LOCAL_DATOS"), enviado);
     EXPECT_EQ(dynamic_cast<eng::ui::EditBox*>(e.nodo("campoChat"))->getText(), "");
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
 
     ASSERT_TRUE(e.responder(kEnvio, respuesta({comentario("5", 77, "buenas")})));
     EXPECT_EQ(e.filas(), (std::vector<std::string>{"buenas"}));
@@ -251,7 +251,7 @@ TEST(DialogosMenuChat, LaDenunciaTapaElChatYSeEnviaAlAceptar) {
         if (caso.denuncia) {
             EXPECT_EQ(denuncias[0].rfind(R"({"idUsuario":77,"idJugador2":12,"accion":"me_molesta")", 0), 0u);
         }
-        EXPECT_FALSE(e.pantalla->hayCargando);
+        EXPECT_FALSE(e.pantalla->hayCargando());
         EXPECT_TRUE(e.hayDialogo());
     }
 }

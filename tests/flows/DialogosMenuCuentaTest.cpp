@@ -88,10 +88,10 @@ TEST(DialogosMenuCuenta, ElFormularioDeInvitadoCompruebaAntesDeEnviar) {
         if (*caso.aviso) {
             EXPECT_TRUE(e.avisa(caso.aviso));
             EXPECT_TRUE(e.cuerpos(kCambioNombre).empty());
-            EXPECT_FALSE(e.pantalla->hayCargando);
+            EXPECT_FALSE(e.pantalla->hayCargando());
         } else {
             EXPECT_EQ(e.cuerpos(kCambioNombre).size(), 1u);
-            EXPECT_TRUE(e.pantalla->hayCargando);
+            EXPECT_TRUE(e.pantalla->hayCargando());
         }
     }
 }
@@ -111,7 +111,7 @@ TEST(DialogosMenuCuenta, UnInvitadoRegistradoGuardaLoEnviadoYVeElOtroFormulario)
     EXPECT_FALSE(e.h.logs().contains("secreta"));
 
     ASSERT_TRUE(e.responder(kCambioNombre, kAceptado));
-    EXPECT_FALSE(e.pantalla->hayCargando);
+    EXPECT_FALSE(e.pantalla->hayCargando());
     // Stored as sent, so it matches the server's record of the account.
     EXPECT_EQ(BDLocal::getStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO), "ana");
     EXPECT_FALSE(BDLocal::getBoolForKey(BDLocal::BD_LOCAL_SOY_INVITADO));
@@ -173,7 +173,7 @@ TEST(DialogosMenuCuenta, CambiarNombreYCorreoGuardaLoEnviadoYAvisa) {
     EXPECT_TRUE(e.avisa("MAIL_CAMBIADO"));
     // The popup sits over the dialog, which stays open; its boxes hide meanwhile.
     EXPECT_TRUE(e.hayDialogo());
-    EXPECT_TRUE(e.pantalla->hayPopup);
+    EXPECT_TRUE(e.pantalla->hayPopup());
     EXPECT_FALSE(e.caja("campoCorreo")->isVisible());
     EXPECT_FALSE(e.caja("campoClaveAnterior")->isVisible());
     e.aceptarAviso();
@@ -263,7 +263,7 @@ TEST(DialogosMenuCuenta, UnFalloSeAvisaSinReenviarYSinPerderLoEscrito) {
             ASSERT_TRUE(e.fallar(caso.accion));
         e.h.advance(0.3);
         EXPECT_TRUE(e.avisa(caso.aviso));
-        EXPECT_FALSE(e.pantalla->hayCargando);
+        EXPECT_FALSE(e.pantalla->hayCargando());
         EXPECT_EQ(e.cuerpos(caso.accion).size(), 1u);
         EXPECT_TRUE(e.hayDialogo());
         EXPECT_EQ(e.caja("campoNombreUsuario")->getText(), "nuevo");

@@ -51,7 +51,7 @@ TEST(DialogosMenu, LasFilasDelMenuPrincipalLlevanASuDestino) {
              const auto* p = e.pendiente("obtener_estadis_totales");
              return p &&
                     p->bodyText().rfind(R"({"idUsuario":77,"accion":"obtener_estadis_totales")", 0) == 0 &&
-                    e.pantalla->hayCargando;
+                    e.pantalla->hayCargando();
          }},
         {"btTerminadas",
          [](EscenaDialogos& e) {
@@ -80,7 +80,7 @@ TEST(DialogosMenu, LasRedesSocialesDejanElMenuAbiertoYAtrasLoCierra) {
     EXPECT_EQ(e.h.device().openedUrls(),
               (std::vector<std::string>{Constantes::URL_FACEBOOK, Constantes::URL_TWITTER}));
     EXPECT_TRUE(e.hayDialogo());
-    EXPECT_TRUE(e.pantalla->hayPopup);
+    EXPECT_TRUE(e.pantalla->hayPopup());
 
     ASSERT_TRUE(e.h.tap("btVolver"));
     e.h.advance(0.1);

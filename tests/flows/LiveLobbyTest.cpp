@@ -214,7 +214,7 @@ TEST(LobbyLive, LaPublicidadDelFinalBloqueaElLobbyHastaSuRespuesta) {
         const auto* pedida = e.h.javaSide().last("mostrarPublicidadCompleta");
         ASSERT_NE(pedida, nullptr);
         EXPECT_EQ(pedida->value.asValueMap().at("ordenPublicidad").asString(), "orden-9");
-        EXPECT_TRUE(p->hayCargando);
+        EXPECT_TRUE(p->hayCargando());
 
         // Blocked: the back key only logs, the result question stays.
         e.h.logs().clear();
@@ -229,7 +229,7 @@ TEST(LobbyLive, LaPublicidadDelFinalBloqueaElLobbyHastaSuRespuesta) {
         ASSERT_TRUE(e.h.advanceUntil([&] { return p->puedePulsar; }, 15, "buttons back"));
         EXPECT_NEAR(e.h.elapsedSeconds() - desde, c.espera, 0.025);
         EXPECT_TRUE(p->puedePulsar);
-        EXPECT_FALSE(p->hayCargando);
+        EXPECT_FALSE(p->hayCargando());
         EXPECT_EQ(BDLocal::obtenerPubliCompleta(), c.contador < 0 ? contadorAntes : c.contador);
 
         // Given back: the back key closes the question, then leaves.
@@ -250,7 +250,7 @@ TEST(LobbyLive, UnaRespuestaTardiaDeLaPublicidadNoVuelveABloquear) {
     e.h.javaSide().reply("resetearPubliCompleta");
     e.h.frame();
     EXPECT_TRUE(p->puedePulsar);
-    EXPECT_FALSE(p->hayCargando);
+    EXPECT_FALSE(p->hayCargando());
     EXPECT_EQ(BDLocal::obtenerPubliCompleta(), 1);
 }
 
@@ -382,7 +382,7 @@ TEST(LobbyLive, AniadirAlRivalComoAmigo) {
         else
             e.h.http().answer(pedida->id, c.estado, c.cuerpo);
         e.h.frame();
-        EXPECT_FALSE(e.l().hayCargando);
+        EXPECT_FALSE(e.l().hayCargando());
         EXPECT_TRUE(e.muestra(e.texto(c.mostrado))) << c.mostrado;
         e.h.advance(1.0);
         EXPECT_EQ(e.h.http().count(), 1u) << "no resend";
@@ -597,7 +597,7 @@ TEST(LobbyLive, PartidaNuevaPideLosPanelesContraElMismoRival) {
             R"({"idUsuario":7,"idJugador2":900,"nombre":"Rival","idFB":"fb77","accion":"dame_paneles",)", 0),
         0u)
         << e.h.http().pending().front()->bodyText();
-    EXPECT_TRUE(e.l().hayCargando);
+    EXPECT_TRUE(e.l().hayCargando());
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST_P(JugadorDePartida, ConCuentaSocialSuFotoSaleYCompartirMandaLaCaptura) {
     p.h.javaSide().reply("compartidoCorrecto", eng::Value(eng::ValueMap{{"ok", eng::Value("1")}}));
     p.h.frame();
     EXPECT_NE(p.h.find("avisoCompartido"), nullptr);
-    EXPECT_FALSE(p.tablero->hayCargando);
+    EXPECT_FALSE(p.tablero->hayCargando());
     // Sharing leaves the turn as it was.
     EXPECT_TRUE(p.tablero->btGirar->isVisible());
     EXPECT_EQ(partida->getMiTurno(), 1);

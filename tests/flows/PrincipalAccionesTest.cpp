@@ -67,7 +67,7 @@ TEST(PrincipalAcciones, LosBotonesDeLasFilasPreguntanYLuegoRefrescanLaLista) {
         EXPECT_EQ(Nombres(todos.begin(), todos.begin() + static_cast<long>(delante.size())), delante);
         EXPECT_TRUE(contiene(cuerpo, "\"idUsuario\":7")) << cuerpo;
         EXPECT_EQ(contiene(cuerpo, "\"idPartida\":\"x\""), caso.conPartida) << cuerpo;
-        EXPECT_TRUE(e.pantalla().hayCargando);
+        EXPECT_TRUE(e.pantalla().hayCargando());
         // Whatever the answer, the list is fetched again and shows the result.
         e.h.http().fail(e.pedida(caso.accion), "sin red");
         e.h.frame();
@@ -98,7 +98,7 @@ TEST(PrincipalAcciones, LosBotonesNoRespondenMientrasCarga) {
     l.mias = partidas(1, "m");
     ConLista e(l);
     ASSERT_TRUE(e.h.tap(e.pantalla().botonRefrescar.get()));
-    ASSERT_TRUE(e.pantalla().hayCargando);
+    ASSERT_TRUE(e.pantalla().hayCargando());
     // Under the loading indicator: the harness reaches the buttons by point only.
     e.h.tapAt(e.h.centreOf(e.pantalla().botonRefrescar.get()));
     e.h.tapAt(e.h.centreOf(e.h.find("fila_m0/cancelar")));
@@ -118,12 +118,12 @@ TEST(PrincipalAcciones, LaRevanchaDeUnaTerminadaTraeLaListaNueva) {
     EXPECT_EQ(Nombres(todos.begin(), todos.begin() + 4),
               (Nombres{"idUsuario", "nombre", "idJugador2", "accion"}));
     EXPECT_TRUE(contiene(cuerpo, "\"idUsuario\":7,\"nombre\":\"Yo\",\"idJugador2\":31")) << cuerpo;
-    EXPECT_TRUE(e.pantalla().hayCargando);
+    EXPECT_TRUE(e.pantalla().hayCargando());
 
     ListaJson nueva;
     nueva.mias = partidas(1, "nueva");
     e.responder("partida_usuario", nueva.json());
-    EXPECT_FALSE(e.pantalla().hayCargando);
+    EXPECT_FALSE(e.pantalla().hayCargando());
     EXPECT_EQ(e.filas(), (Nombres{"nueva0"}));
     EXPECT_EQ(e.enviadas("datos_principal"), 1u);
 }
@@ -186,7 +186,7 @@ TEST(PrincipalAcciones, AtrasSinNadaDelanteTerminaLaApp) {
 TEST(PrincipalAcciones, AtrasNoTerminaMientrasCarga) {
     EscenaPrincipal e;
     e.abrir();
-    ASSERT_TRUE(e.pantalla().hayCargando);
+    ASSERT_TRUE(e.pantalla().hayCargando());
     e.h.pressBack();
     e.h.advance(0.3);
     EXPECT_FALSE(e.h.device().isEndRequested());

@@ -63,7 +63,7 @@ TEST(PrincipalAvisos, LaPublicidadSeCargaALaTerceraListaYSeMuestraALaCuarta) {
               eng::Value("orden-7"));
     EXPECT_EQ(e.h.javaSide().last("mostrarPublicidadCompleta")->value.asValueMap().at("ordenPublicidad"),
               eng::Value("orden-7"));
-    EXPECT_TRUE(e.pantalla().hayCargando);
+    EXPECT_TRUE(e.pantalla().hayCargando());
 }
 
 TEST(PrincipalAvisos, MientrasLlegaLaPublicidadNoSeAbrenPartidasNiSeSale) {
@@ -79,7 +79,7 @@ TEST(PrincipalAvisos, MientrasLlegaLaPublicidadNoSeAbrenPartidasNiSeSale) {
     EXPECT_FALSE(e.h.device().isEndRequested());
     e.h.advance(0.5);
     EXPECT_EQ(e.mensajes("mostrarPublicidadCompleta"), 1u);
-    EXPECT_TRUE(e.pantalla().hayCargando);
+    EXPECT_TRUE(e.pantalla().hayCargando());
 }
 
 TEST(PrincipalAvisos, PublicidadNoCargadaDevuelveLosToquesEnseguida) {
@@ -88,7 +88,7 @@ TEST(PrincipalAvisos, PublicidadNoCargadaDevuelveLosToquesEnseguida) {
     e.h.javaSide().reply("publicidadNoCargada");
     e.h.frame();
     EXPECT_TRUE(e.pantalla().puedePulsar);
-    EXPECT_FALSE(e.pantalla().hayCargando);
+    EXPECT_FALSE(e.pantalla().hayCargando());
     // The counter stays, so the next list tries again.
     EXPECT_EQ(BDLocal::obtenerPubliCompleta(), 3);
     e.refrescar(conOrden());
@@ -101,7 +101,7 @@ TEST(PrincipalAvisos, TrasUnaPublicidadVistaElContadorVuelveAUno) {
     e.abrirConPublicidadPedida();
     e.h.javaSide().reply("resetearPubliCompleta");
     e.h.frame();
-    EXPECT_FALSE(e.pantalla().hayCargando);
+    EXPECT_FALSE(e.pantalla().hayCargando());
     EXPECT_EQ(BDLocal::obtenerPubliCompleta(), 1);
     EXPECT_FALSE(e.pantalla().puedePulsar);
     e.h.advance(0.5);
@@ -114,18 +114,18 @@ TEST(PrincipalAvisos, TrasUnaPublicidadVistaElContadorVuelveAUno) {
 TEST(PrincipalAvisos, SiNadieContestaALaPublicidadLaPantallaVuelveASerUsable) {
     Escena e;
     e.abrirConPublicidadPedida();
-    ASSERT_TRUE(e.pantalla().hayCargando);
+    ASSERT_TRUE(e.pantalla().hayCargando());
     e.h.advance(PantallaPrincipal::ESPERA_MAXIMA_PUBLI - 0.1);
-    EXPECT_TRUE(e.pantalla().hayCargando);
+    EXPECT_TRUE(e.pantalla().hayCargando());
     e.h.advance(0.2);
-    EXPECT_FALSE(e.pantalla().hayCargando);
+    EXPECT_FALSE(e.pantalla().hayCargando());
     EXPECT_TRUE(e.pantalla().puedePulsar);
     // A late answer still resets the counter, and leaves the screen alone.
     ASSERT_TRUE(e.h.tap(e.pantalla().botonRefrescar.get()));
     e.h.javaSide().reply("resetearPubliCompleta");
     e.h.frame();
     EXPECT_EQ(BDLocal::obtenerPubliCompleta(), 1);
-    EXPECT_TRUE(e.pantalla().hayCargando);
+    EXPECT_TRUE(e.pantalla().hayCargando());
 }
 
 // --- prompts

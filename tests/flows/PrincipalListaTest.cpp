@@ -56,7 +56,7 @@ TEST(PrincipalLista, AlAbrirPideLaListaDeLaCuentaGuardada) {
     EXPECT_EQ(registro->value.asValueMap().at("idUsuario"), eng::Value("7"));
     for (const char* m : {"ponerPublicidad", "bajarPublicidad", "quitarNotificaciones"})
         EXPECT_EQ(e.mensajes(m), 1u) << m;
-    EXPECT_TRUE(e.pantalla().hayCargando);
+    EXPECT_TRUE(e.pantalla().hayCargando());
 
     const std::string cuerpo = e.cuerpo("datos_principal");
     EXPECT_EQ(miembros(cuerpo),
@@ -83,7 +83,7 @@ TEST(PrincipalLista, LasSeccionesConPartidasSalenEnOrdenConSuCabecera) {
     l.otros = partidas(1, "o");
     l.terminadas = partidas(1, "t");
     ConLista e(l);
-    EXPECT_FALSE(e.pantalla().hayCargando);
+    EXPECT_FALSE(e.pantalla().hayCargando());
     EXPECT_EQ(e.mensajes("askNotificationPermission"), 1u);
     EXPECT_EQ(e.mensajes("ponerVisibleBanner"), 1u);
 
@@ -339,7 +339,7 @@ TEST(PrincipalLista, VeinteReenviosCallaosYDespuesUnaAlerta) {
     for (int fallo = 0; fallo < PantallaPrincipal::MAX_REINTENTOS; ++fallo) {
         SCOPED_TRACE(fallo);
         e.fallar("datos_principal");
-        EXPECT_TRUE(e.pantalla().hayCargando);
+        EXPECT_TRUE(e.pantalla().hayCargando());
         EXPECT_FALSE(e.hayDialogo());
         EXPECT_EQ(e.mensajes("quitarNotificaciones"), static_cast<std::size_t>(fallo + 2));
     }
@@ -450,7 +450,7 @@ TEST(PrincipalLista, UnaPartidaOfrecidaPideConfirmacionYAceptarlaRefrescaLaLista
     EXPECT_NE(cuerpo.find("\"idUsuario\":7,\"idPartida\":\"p0\",\"accion\":\"aceptar_partida\""),
               std::string::npos)
         << cuerpo;
-    EXPECT_TRUE(e.pantalla().hayCargando);
+    EXPECT_TRUE(e.pantalla().hayCargando());
     // The reply is not read: any answer fetches the list again.
     e.responder("aceptar_partida", R"({"correcto":"false","mensaje":"no"})");
     EXPECT_EQ(e.enviadas("datos_principal"), 2u);

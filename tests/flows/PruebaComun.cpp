@@ -23,7 +23,7 @@ bool PantallaGrabadora::init() {
     auto& eventos = eng::Director::getInstance()->getEventDispatcher();
     auto* toque = eng::EventListenerTouchOneByOne::create();
     toque->onTouchBegan = [this](eng::Touch* t, eng::Event*) {
-        if (hayPopup || hayCargando || !fondo->hitTest(t->getLocation())) return false;
+        if (hayPopup() || hayCargando() || !fondo->hitTest(t->getLocation())) return false;
         ++toquesPantalla;
         return true;
     };

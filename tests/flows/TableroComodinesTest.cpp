@@ -258,7 +258,7 @@ TEST(TableroComodines, PremioDeComodinAlAcertarEnUnSegmentoComodin) {
     EXPECT_EQ(p.h.find("btConfirmar"), nullptr);
     p.h.advance(0.2);
     ASSERT_NE(p.h.find("cuadroComodin"), nullptr);
-    EXPECT_TRUE(t->hayPopup);
+    EXPECT_TRUE(t->hayPopup());
 
     p.h.random().push(6); // type 2
     ASSERT_TRUE(p.h.tap("cuadroComodin"));
@@ -286,7 +286,7 @@ TEST(TableroComodines, AtrasCierraElPremioSinSortear) {
     p.h.pressBack();
     p.h.advance(0.3);
     EXPECT_EQ(p.h.find("cuadroComodin"), nullptr);
-    EXPECT_FALSE(p.tablero->hayPopup);
+    EXPECT_FALSE(p.tablero->hayPopup());
     EXPECT_EQ(p.h.random().draws(), sorteos);
     EXPECT_EQ(d->numComodin0 + d->numComodin1 + d->numComodin2 + d->numComodin3, 0);
 }

@@ -203,7 +203,7 @@ TEST_F(Envio, LaPendienteCierraElAvisoAbiertoAlConstruirseElTablero) {
     p.h.advance(0.2);
     EXPECT_EQ(p.h.findByText(p.texto("no_hay_consonantes")), nullptr);
     EXPECT_FALSE(p.hayDialogo());
-    EXPECT_FALSE(p.tablero->hayPopup);
+    EXPECT_FALSE(p.tablero->hayPopup());
     // Closing it was a cancel, and the board had nowhere to go yet.
     EXPECT_TRUE(partidas.registros.empty());
 

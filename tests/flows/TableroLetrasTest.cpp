@@ -151,9 +151,9 @@ TEST(TableroLetras, BombaDelRivalQuitaHastaQuinientosPuntos) {
         EXPECT_EQ(t->tiradas, std::vector<int>{-c.quitados});
         EXPECT_EQ(t->txtMisPuntos->getString(), std::to_string(c.quedan));
         p.h.advance(0.75);
-        EXPECT_FALSE(t->hayPopup);
+        EXPECT_FALSE(t->hayPopup());
         p.h.advance(0.1);
-        EXPECT_TRUE(t->hayPopup);
+        EXPECT_TRUE(t->hayPopup());
         EXPECT_NE(p.h.find("boom"), nullptr);
         EXPECT_NE(p.h.findByText("-500"), nullptr);
         // The back key finds no dialog to close while the blast runs.
@@ -163,9 +163,9 @@ TEST(TableroLetras, BombaDelRivalQuitaHastaQuinientosPuntos) {
         EXPECT_EQ(t->puntosRonda, c.quedan);
         EXPECT_EQ(p.sonidos("acierto_letra"), 0u);
         EXPECT_EQ(p.sonidos("bomba"), 2u);
-        EXPECT_TRUE(t->hayPopup);
+        EXPECT_TRUE(t->hayPopup());
         p.h.advance(0.5);
-        EXPECT_FALSE(t->hayPopup);
+        EXPECT_FALSE(t->hayPopup());
         EXPECT_EQ(p.h.find("errorLetra"), nullptr);
         EXPECT_EQ(t->numTirada, 2);
     }
