@@ -147,7 +147,7 @@ void PantallaEntrada::recibirLoginInvitado(eng::HttpClient*, const eng::HttpResp
 void PantallaEntrada::loginFB() {
     mostrarCargando();
     Constantes::LOGANDO_FB = true;
-    fb().esperandoFB = true;
+    fb().marcarEsperandoFB(true);
     piezas::puente().addHandler(
         GRUPO_FB, "loginFBCompleto", this,
         [this](eng::Ref* nodo, const eng::Value& valor) { loginFBCompleto(nodo, valor); });

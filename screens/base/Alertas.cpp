@@ -268,7 +268,7 @@ void Alertas::mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client, const e
 
 bool Alertas::tocarBoton(eng::Touch* toque, eng::Event* evento) {
     eng::log("hayPopup %s hayCargando %s", siNo(m_hayPopup), siNo(m_hayCargando));
-    if (m_hayCargando || m_chat.hayPopupMeMolesta) return false;
+    if (m_hayCargando || m_chat.hayPopupMeMolesta()) return false;
     eng::Node* nodo = evento->getCurrentTarget();
     if (!nodo || !nodo->hitTest(toque->getLocation())) return false;
     // A dialog on its way out takes no further action.

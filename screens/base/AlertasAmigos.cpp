@@ -91,7 +91,7 @@ void AlertasAmigos::mostrarAlertaAmigos() {
     if (pantalla.hayPopup()) return;
     pantalla.reintentos = 0;
     pantalla.mostrarCargando();
-    modoLista = 0;
+    m_modoLista = 0;
     pedir(pedirLista(0), &AlertasAmigos::recibirListaAmigosEnemigos);
 }
 
@@ -99,7 +99,7 @@ void AlertasAmigos::mostrarAlertaEnemigos() {
     if (pantalla.hayPopup()) return;
     pantalla.reintentos = 0;
     pantalla.mostrarCargando();
-    modoLista = 1;
+    m_modoLista = 1;
     pedir(pedirLista(1), &AlertasAmigos::recibirListaAmigosEnemigos);
 }
 
@@ -109,14 +109,14 @@ void AlertasAmigos::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::Http
     try {
         if (!Utilidades::recibirDatos(response, usuario.get(), true)) return;
     } catch (const char*) {
-        reenviarOAvisar(21, pedirLista(modoLista == 1 ? 1 : 0), &AlertasAmigos::recibirListaAmigosEnemigos,
+        reenviarOAvisar(21, pedirLista(m_modoLista == 1 ? 1 : 0), &AlertasAmigos::recibirListaAmigosEnemigos,
                         usuario->getMensaje());
         return;
     }
     // One dialog at a time: a list that finds another dialog up is dropped.
     if (pantalla.hayPopup()) return;
 
-    const bool enemigos = modoLista == 1;
+    const bool enemigos = m_modoLista == 1;
     pantalla.marcarPopup(true);
     eng::Layer* panel =
         piezas::marco(pantalla, idioma(enemigos ? "lista_enemigos" : "lista_amigos"), 40, {260, 765});
@@ -139,7 +139,7 @@ void AlertasAmigos::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::Http
                 Utilidades::animacionBoton(nodo);
                 Sonidos::sonarPulsarBoton();
                 eng::log("borrar el amigo enemigo %d", nodo->getTag());
-                if (modoLista == 1) {
+                if (m_modoLista == 1) {
                     mandarSinRespuesta(Constantes::ACCION_ELIMINAR_ENEMIGO, "idJugador2", nodo->getTag());
                     pantalla.cerrarAlerta(CodigoCierre::Enemigos, 0.2f, false);
                 } else {
@@ -165,7 +165,7 @@ void AlertasAmigos::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::Http
     pantalla.ponerListener(aniadir, listener.get());
 
     eng::ui::ListView* lista = nuevaLista(panel);
-    amigosListados.clear();
+    m_amigosListados.clear();
     botonesEliminar.clear();
     botonesChat.clear();
     botonesEstadis.clear();
@@ -175,7 +175,7 @@ void AlertasAmigos::recibirListaAmigosEnemigos(eng::HttpClient*, const eng::Http
     for (int i = 0; i < total; ++i) {
         eng::RefPtr<Amigo> amigo =
             enemigos ? usuario->getListaEnemigosEncontrados(i) : usuario->getListaAmigosEncontrados(i);
-        amigosListados.push_back(amigo);
+        m_amigosListados.push_back(amigo);
         eng::ui::Button* fila = piezas::filaLista(lista);
         if (!fila) continue;
         // Up to the statistics button (x 298) of a friend's row.
@@ -223,9 +223,9 @@ void AlertasAmigos::mostrarAlertaBuscarUsuariosAmigosEnemigos() {
         piezas::listenerDialogo(pantalla, [this](eng::Node* nodo) {
             if (nodo == btVolverBuscarAmigos) {
                 Utilidades::animacionBoton(nodo);
-                pantalla.cerrarAlerta(modoLista == 2   ? CodigoCierre::AmigosNuevaPartida
-                                      : modoLista == 1 ? CodigoCierre::Enemigos
-                                                       : CodigoCierre::Amigos);
+                pantalla.cerrarAlerta(m_modoLista == 2   ? CodigoCierre::AmigosNuevaPartida
+                                      : m_modoLista == 1 ? CodigoCierre::Enemigos
+                                                         : CodigoCierre::Amigos);
             } else if (nodo == btBuscar) {
                 std::string nombre = campoBuscar.get() ? campoBuscar->getText() : std::string();
                 Utilidades::trim(nombre);
@@ -293,10 +293,10 @@ void AlertasAmigos::selectedAmigoEnemigo(eng::ui::ListView* sender, eng::ui::Lis
     if (!fila) return;
     const int id = fila->getTag();
     eng::log("id amigo enemigo %d", id);
-    if (modoLista == 1) {
+    if (m_modoLista == 1) {
         mandarSinRespuesta(Constantes::ACCION_NUEVO_ENEMIGO, "idNuevoEnemigo", id);
         pantalla.cerrarAlerta(CodigoCierre::Enemigos);
-    } else if (modoLista == 2) {
+    } else if (m_modoLista == 2) {
         mandarSinRespuesta(Constantes::ACCION_NUEVO_AMIGO, "idNuevoAmigo", id);
         pantalla.cerrarAlerta(CodigoCierre::AmigosNuevaPartida, 0.8f, false);
     } else {

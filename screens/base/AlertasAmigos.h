@@ -34,9 +34,10 @@ public:
 
     // Which list the search adds to and goes back to: 0 friends, 1 enemies,
     // 2 friends, back to the new game's friends.
-    int modoLista = 0;
+    int modoLista() const { return m_modoLista; }
+    void elegirModoLista(int modo) { m_modoLista = modo; }
     // The users of the list shown.
-    std::vector<eng::RefPtr<Amigo>> amigosListados;
+    const std::vector<eng::RefPtr<Amigo>>& amigosListados() const { return m_amigosListados; }
 
 private:
     void recibirListaAmigosEnemigos(eng::HttpClient* client, const eng::HttpResponse* response);
@@ -54,4 +55,6 @@ private:
     eng::WeakNode<eng::ui::EditBox> campoBuscar;
     eng::WeakNode<eng::Sprite> btBuscar;
     eng::WeakNode<eng::ui::ListView> listaUsuarios;
+    int m_modoLista = 0;
+    std::vector<eng::RefPtr<Amigo>> m_amigosListados;
 };

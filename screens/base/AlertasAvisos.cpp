@@ -123,7 +123,7 @@ void AlertasAvisos::mostrarAlertaComodin(const char* mensaje, const char* imagen
 bool AlertasAvisos::tocarComodin(eng::Touch* toque, eng::Event* evento) {
     eng::log("listener hayPopup %s hayCargando %s", pantalla.hayPopup() ? "SI" : "NO",
              pantalla.hayCargando() ? "SI" : "NO");
-    if (pantalla.hayCargando() || pantalla.chat().hayPopupMeMolesta) return false;
+    if (pantalla.hayCargando() || pantalla.chat().hayPopupMeMolesta()) return false;
     eng::Node* nodo = tocado(toque, evento);
     if (!nodo) return false;
     if (!Alertas::cerrandose(nodo) && nodo == btAceptarComodin)
@@ -232,8 +232,8 @@ void AlertasAvisos::mostrarAlertaActualizar(int version) {
 }
 
 void AlertasAvisos::mostrarAlertaAjustesError(const char* mensaje) {
-    if (hayPopupAjustesError) return;
-    hayPopupAjustesError = true;
+    if (m_hayPopupAjustesError) return;
+    m_hayPopupAjustesError = true;
     // Input boxes draw above every layer: they would cover the popup.
     pantalla.cuenta().mostrarCamposAjustes(false);
 
@@ -258,7 +258,7 @@ void AlertasAvisos::mostrarAlertaAjustesError(const char* mensaje) {
             eng::RefPtr<eng::Node> guarda(capaDebil.get()); // the listener's own node goes with it
             if (eng::Node* i = interiorDebil.get()) i->removeFromParentAndCleanup(true);
             if (eng::Node* c = capaDebil.get()) c->removeFromParentAndCleanup(true);
-            hayPopupAjustesError = false;
+            m_hayPopupAjustesError = false;
             pantalla.cuenta().mostrarCamposAjustes(true);
             return true;
         }));
@@ -267,7 +267,7 @@ void AlertasAvisos::mostrarAlertaAjustesError(const char* mensaje) {
 }
 
 void AlertasAvisos::quitarHayPopupAjustesError(eng::Node*) {
-    hayPopupAjustesError = false;
+    m_hayPopupAjustesError = false;
     pantalla.cuenta().mostrarCamposAjustes(true);
 }
 
@@ -338,7 +338,7 @@ void AlertasAvisos::mostrarAlertaLobby(std::string nombre, std::string idFB) {
                                                                                              eng::Event* e) {
         eng::log("listenerLobby hayPopup %s hayCargando %s", pantalla.hayPopup() ? "SI" : "NO",
                  pantalla.hayCargando() ? "SI" : "NO");
-        if (pantalla.hayCargando() || pantalla.chat().hayPopupMeMolesta) return false;
+        if (pantalla.hayCargando() || pantalla.chat().hayPopupMeMolesta()) return false;
         eng::Node* nodo = tocado(t, e);
         eng::Node* capaLobby = capaDebil.get();
         if (!nodo || !capaLobby) return false;

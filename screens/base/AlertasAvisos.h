@@ -47,7 +47,7 @@ public:
     void nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos);
 
     // Up while the settings-error popup shows: the account buttons wait.
-    bool hayPopupAjustesError = false;
+    bool hayPopupAjustesError() const { return m_hayPopupAjustesError; }
 
 private:
     bool tocarComodin(eng::Touch* toque, eng::Event* evento);
@@ -61,4 +61,5 @@ private:
 
     eng::WeakNode<eng::Sprite> btConfirmar;
     eng::WeakNode<eng::Sprite> btAceptarComodin;
+    bool m_hayPopupAjustesError = false;
 };

@@ -49,7 +49,7 @@ void AlertasChat::enviarChat(const std::string& cuerpo, bool llevaComentario) {
 void AlertasChat::respuestaChat(const eng::HttpResponse* response, int sesion, bool llevaComentario) {
     pantalla.ocultarCargando();
     // The chat was left, or this reply belongs to a conversation shown before.
-    if (!listaChatActiva || sesion != sesionChat) return;
+    if (!m_listaChatActiva || sesion != sesionChat) return;
     auto registro = eng::RefPtr<ComentarioChat>::adopt(new ComentarioChat());
     try {
         if (!Utilidades::recibirDatos(response, registro.get(), true)) return;
@@ -93,7 +93,7 @@ void AlertasChat::mostrarChat(int idAmigo) {
     PublicidadAdmob::quitarPublicidadBanner();
     pantalla.listenerTocarBt();
     pantalla.marcarPopup(true);
-    chatAbierto = true;
+    m_chatAbierto = true;
     const int sesion = ++sesionChat;
     reintentosChat = 0;
 
@@ -115,14 +115,14 @@ void AlertasChat::mostrarChat(int idAmigo) {
     campoChat = campo;
 
     pantalla.elegirUsuario(idAmigo);
-    listaChatActiva = true;
+    m_listaChatActiva = true;
     eng::ui::ListView* lista = eng::ui::ListView::create();
     lista->setName("listaChat");
     lista->setContentSize({480, 650});
     lista->setPosition(0, 70);
     panel->addChild(lista);
     listaChat = lista;
-    altoChat = 0;
+    m_altoChat = 0;
 
     pedirChat(0.f);
     pantalla.schedule([this](float dt) { pedirChat(dt); }, 5.0f, PEDIR_CHAT);
@@ -131,7 +131,7 @@ void AlertasChat::mostrarChat(int idAmigo) {
     // the chat is left with it: no polls for a conversation no one sees.
     eng::WeakRef<Alertas> debil(&pantalla);
     piezas::AlLimpiar::poner(pantalla.fondoAlerta(), [this, debil, sesion] {
-        if (debil.get() && sesionChat == sesion && chatAbierto) salirChat();
+        if (debil.get() && sesionChat == sesion && m_chatAbierto) salirChat();
     });
 
     pantalla.ponerListener(btVolverChat, listenerBotones());
@@ -141,7 +141,7 @@ void AlertasChat::mostrarChat(int idAmigo) {
 }
 
 void AlertasChat::pedirChat(float) {
-    if (!chatAbierto) return;
+    if (!m_chatAbierto) return;
     auto chat = eng::RefPtr<ComentarioChat>::adopt(new ComentarioChat());
     chat->setIdUsuario(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
     chat->agregarEntero("idAmigo", pantalla.idUsuarioElegido());
@@ -175,7 +175,7 @@ void AlertasChat::ponerChatEnLista(bool mio, const char* texto, const char* idCh
         burbuja = 4;
         alto = 140;
     }
-    altoChat += alto;
+    m_altoChat += alto;
     const std::string imagenBurbuja =
         std::string(mio ? "chat_mio_" : "chat_otro_") + std::to_string(burbuja) + ".png";
     eng::ui::Button* fila = eng::ui::Button::create(imagenBurbuja);
@@ -195,8 +195,8 @@ void AlertasChat::ponerChatEnLista(bool mio, const char* texto, const char* idCh
         fila->setUserData(std::string(idChat ? idChat : ""));
         listaChat->pushBackItem(fila);
     }
-    if (altoChat < 800) altoChat = 800;
-    listaChat->setInnerContainerSize({480, static_cast<float>(altoChat)});
+    if (m_altoChat < 800) m_altoChat = 800;
+    listaChat->setInnerContainerSize({480, static_cast<float>(m_altoChat)});
 }
 
 void AlertasChat::editBoxReturn(eng::ui::EditBox* box) {
@@ -221,15 +221,15 @@ void AlertasChat::guardarChat(const std::string& texto) {
 }
 
 void AlertasChat::salirChat() {
-    chatAbierto = false;
+    m_chatAbierto = false;
     pantalla.unschedule(PEDIR_CHAT);
     listaChat = nullptr;
-    listaChatActiva = false;
+    m_listaChatActiva = false;
 }
 
 void AlertasChat::mostrarAlertaMeMolesta() {
-    if (hayPopupMeMolesta) return;
-    hayPopupMeMolesta = true;
+    if (m_hayPopupMeMolesta) return;
+    m_hayPopupMeMolesta = true;
     // Input boxes draw above every layer: it would cover the popup.
     if (eng::ui::EditBox* campo = campoChat.get()) campo->setVisible(false);
 
@@ -257,7 +257,7 @@ void AlertasChat::mostrarAlertaMeMolesta() {
             const bool denunciar = nodo == verde.get();
             Sonidos::sonarPulsarBoton();
             if (eng::ui::EditBox* campo = campoChat.get()) campo->setVisible(true);
-            hayPopupMeMolesta = false;
+            m_hayPopupMeMolesta = false;
             if (eng::LayerColor* c = capaMeMolesta.get()) {
                 eng::RefPtr<eng::Node> guarda(c); // the listener's own node goes with it
                 c->removeFromParentAndCleanup(true);
@@ -279,7 +279,7 @@ void AlertasChat::mostrarAlertaMeMolesta() {
 // --- the buttons on the frame's shared listener
 
 bool AlertasChat::tocarBoton(eng::Node* nodo) {
-    if (nodo == btVolverChat && chatAbierto) {
+    if (nodo == btVolverChat && m_chatAbierto) {
         salirChat();
         pantalla.cerrarAlerta(CodigoCierre::Cancelar);
         PublicidadAdmob::ponerVisibleBanner();

@@ -48,13 +48,13 @@ public:
     // This family's handles that the frame lets go of with their dialog.
     void nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos);
 
-    bool chatAbierto = false;
+    bool chatAbierto() const { return m_chatAbierto; }
     // Replies are shown while it is up.
-    bool listaChatActiva = false;
+    bool listaChatActiva() const { return m_listaChatActiva; }
     // The height of the conversation's bubbles, at least a screen.
-    int altoChat = 0;
+    int altoChat() const { return m_altoChat; }
     // Up while the report question shows: the dialogs' buttons wait.
-    bool hayPopupMeMolesta = false;
+    bool hayPopupMeMolesta() const { return m_hayPopupMeMolesta; }
 
 private:
     // Sends a chat request whose reply is read for the conversation shown
@@ -73,4 +73,8 @@ private:
     int reintentosChat = 0;
     // Counts the conversations opened: a reply meant for an earlier one is dropped.
     int sesionChat = 0;
+    bool m_chatAbierto = false;
+    bool m_listaChatActiva = false;
+    int m_altoChat = 0;
+    bool m_hayPopupMeMolesta = false;
 };

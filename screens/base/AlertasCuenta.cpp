@@ -241,7 +241,7 @@ bool AlertasCuenta::tocarMenu(eng::Node* nodo) {
         mandar = &AlertasCuenta::mandarUsuarioServidor;
     else if (nodo == btInvitadoUsuario)
         mandar = &AlertasCuenta::mandarCambioInvitadoPorUsuarioServidor;
-    if (!mandar || pantalla.avisos().hayPopupAjustesError) return false;
+    if (!mandar || pantalla.avisos().hayPopupAjustesError()) return false;
     Sonidos::sonarPulsarBoton();
     Utilidades::animacionBoton(nodo);
     (this->*mandar)();

@@ -54,7 +54,7 @@ eng::Sprite* AlertasEstadis::botonCompartir(eng::Node* panel) {
 
 void AlertasEstadis::compartir(eng::Vec2 cabecera, float escala) {
     if (BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB).empty()) {
-        pantalla.fb().abrirAmigosFBTrasLogin = false;
+        pantalla.fb().marcarAmigosFBTrasLogin(false);
         pantalla.fb().loginFB();
         return;
     }
@@ -75,7 +75,7 @@ void AlertasEstadis::enviarEstadis(int idUsuario) {
 
 void AlertasEstadis::enviarRanking() {
     const char* accion = nullptr;
-    switch (tipoRanking) {
+    switch (m_tipoRanking) {
     case 1:
         accion = Constantes::ACCION_OBTENER_ESTADIS_TOP_GANADAS;
         break;
@@ -201,7 +201,7 @@ void AlertasEstadis::recibirRanking(eng::HttpClient*, const eng::HttpResponse* r
     if (pantalla.hayPopup()) return;
 
     pantalla.marcarPopup(true);
-    const int tipo = tipoRanking;
+    const int tipo = m_tipoRanking;
     auto propio = listenerPropio([this](eng::Touch* t, eng::Event* e) {
         eng::Node* nodo = tocado(t, e);
         if (!nodo) return false;
@@ -271,13 +271,13 @@ void AlertasEstadis::recibirRanking(eng::HttpClient*, const eng::HttpResponse* r
 
 bool AlertasEstadis::tocarMenu(eng::Node* nodo) {
     if (nodo == btRankingGanadas)
-        tipoRanking = 1;
+        m_tipoRanking = 1;
     else if (nodo == btRankingPuntos)
-        tipoRanking = 2;
+        m_tipoRanking = 2;
     else if (nodo == btRankingPaneles)
-        tipoRanking = 3;
+        m_tipoRanking = 3;
     else if (nodo == btRankingPorcentaje)
-        tipoRanking = 4;
+        m_tipoRanking = 4;
     else
         return false;
     pantalla.cerrarAlerta(CodigoCierre::Ranking);

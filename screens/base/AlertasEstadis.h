@@ -35,7 +35,9 @@ public:
     void nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos);
 
     // The ranking chosen in the menu: 1 games won, 2 points, 3 panels, 4 percentage.
-    int tipoRanking = 0;
+    int tipoRanking() const { return m_tipoRanking; }
+    // Chooses the ranking that enviarRanking asks for, as the menu's rows do.
+    void elegirRanking(int tipo) { m_tipoRanking = tipo; }
 
 private:
     // The share button of the statistics and of a ranking, on `panel`.
@@ -47,4 +49,5 @@ private:
 
     eng::WeakNode<eng::Sprite> btCompartir;
     eng::WeakNode<eng::Sprite> btRankingGanadas, btRankingPuntos, btRankingPaneles, btRankingPorcentaje;
+    int m_tipoRanking = 0;
 };

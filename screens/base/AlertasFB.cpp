@@ -32,7 +32,7 @@ eng::Sequence* esperarYQuitar(float segundos) {
 } // namespace
 
 AlertasFB::~AlertasFB() {
-    if (esperandoFB) Constantes::LOGANDO_FB = false;
+    if (m_esperandoFB) Constantes::LOGANDO_FB = false;
 }
 
 void AlertasFB::esperarRespuestaFB(int tag, const char* que, const char* grupo,
@@ -52,13 +52,13 @@ void AlertasFB::terminarLoginFB(const char* grupo) {
     esperaPuente::terminar(pantalla, TAG_ESPERA_LOGIN_FB);
     piezas::puente().removeGroup(grupo, &pantalla);
     Constantes::LOGANDO_FB = false;
-    esperandoFB = false;
+    m_esperandoFB = false;
 }
 
 void AlertasFB::loginFB() {
     pantalla.mostrarCargando();
     Constantes::LOGANDO_FB = true;
-    esperandoFB = true;
+    m_esperandoFB = true;
     piezas::puente().addHandler(
         kGrupoLogin, "loginFBCompleto", &pantalla,
         [this](eng::Ref* nodo, const eng::Value& valor) { loginFBCompleto(nodo, valor); });
@@ -111,9 +111,9 @@ void AlertasFB::recivirLoginFBCompleto(eng::HttpClient*, const eng::HttpResponse
     std::string idFB = piezas::textoDe(*usuario, "idFB");
     if (idFB.empty()) idFB = idFBLogin;
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, idFB);
-    eng::log("fbAmigos %d", abrirAmigosFBTrasLogin ? 1 : 0);
-    if (abrirAmigosFBTrasLogin) {
-        abrirAmigosFBTrasLogin = false;
+    eng::log("fbAmigos %d", m_abrirAmigosFBTrasLogin ? 1 : 0);
+    if (m_abrirAmigosFBTrasLogin) {
+        m_abrirAmigosFBTrasLogin = false;
         pantalla.mostrarAlertaAmigosFBNuevaPartida();
     } else {
         capturarParaCompartir();
@@ -167,7 +167,7 @@ void AlertasFB::compartidoCorrecto(eng::Ref*, const eng::Value& valor) {
     piezas::puente().removeGroup(kGrupoCompartir, &pantalla);
     if (valor.isNull()) {
         // No social session: log in, and the share goes on after it.
-        abrirAmigosFBTrasLogin = false;
+        m_abrirAmigosFBTrasLogin = false;
         loginFB();
         return;
     }

@@ -54,10 +54,12 @@ public:
     void nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos);
 
     // After the log-in: the new game's social friends rather than the share.
-    bool abrirAmigosFBTrasLogin = false;
+    bool abrirAmigosFBTrasLogin() const { return m_abrirAmigosFBTrasLogin; }
+    void marcarAmigosFBTrasLogin(bool abrir) { m_abrirAmigosFBTrasLogin = abrir; }
     // Set while this screen's social log-in waits for the Java side, so that
     // leaving the screen meanwhile does not leave the log-in flag up for good.
-    bool esperandoFB = false;
+    bool esperandoFB() const { return m_esperandoFB; }
+    void marcarEsperandoFB(bool espera) { m_esperandoFB = espera; }
 
 private:
     void loginFBCompleto(eng::Ref* nodo, const eng::Value& valor);
@@ -74,4 +76,6 @@ private:
     // The invitation dialog.
     eng::WeakNode<eng::Sprite> btInvitar;
     eng::WeakNode<eng::ui::ListView> listaUsuarios;
+    bool m_abrirAmigosFBTrasLogin = false;
+    bool m_esperandoFB = false;
 };

@@ -109,9 +109,9 @@ void AlertasMenu::mostrarAlertaMenuPrincipalAjustesJuego() {
     etiqueta("recibir_notificaciones", {260, 560}, {350, 50});
     checkRecibirNotis = check("checkRecibirNotis", BDLocal::BD_LOCAL_RECIBIR_NOTIS, {45, 560});
 
-    grupoNotificacion.clear();
+    m_grupoNotificacion.clear();
     auto enGrupo = [this](eng::Node* n) {
-        if (n) grupoNotificacion.emplace_back(n);
+        if (n) m_grupoNotificacion.emplace_back(n);
         return n;
     };
     enGrupo(etiqueta("sonido_notificacion", {220, 510}, {0, 0}));
@@ -135,7 +135,7 @@ void AlertasMenu::mostrarAlertaMenuPrincipalAjustesJuego() {
     enGrupo(checkCampana);
 
     if (!BDLocal::getBoolForKey(BDLocal::BD_LOCAL_RECIBIR_NOTIS))
-        for (auto& n : grupoNotificacion)
+        for (auto& n : m_grupoNotificacion)
             if (eng::Node* nodo = n.get()) nodo->setOpacity(0);
 
     for (eng::Node* n :
@@ -174,7 +174,7 @@ void AlertasMenu::pulsarCheckAjuste(eng::Node* nodo) {
         else
             BDLocal::setFalseForKey(BDLocal::BD_LOCAL_RECIBIR_NOTIS);
         check->setTexture(imagenCheck(activo));
-        for (auto& n : grupoNotificacion) {
+        for (auto& n : m_grupoNotificacion) {
             eng::Node* miembro = n.get();
             if (!miembro) continue;
             miembro->stopActionByTag(TAG_FUNDIDO);

@@ -35,7 +35,7 @@ public:
     void nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos);
 
     // The labels and controls of the notification options, faded together.
-    std::vector<eng::WeakNode<eng::Node>> grupoNotificacion;
+    const std::vector<eng::WeakNode<eng::Node>>& grupoNotificacion() const { return m_grupoNotificacion; }
 
 private:
     // Opens the finished games; the menu stays when that screen cannot be made.
@@ -49,4 +49,5 @@ private:
     // The game and notification settings.
     eng::WeakNode<eng::Sprite> checkSonido, checkOcultarChat, checkRecibirNotis, checkNotisSonido,
         checkVibracion, checkLuminoso, checkAgrupar, checkCampana, btTono;
+    std::vector<eng::WeakNode<eng::Node>> m_grupoNotificacion;
 };

@@ -106,7 +106,7 @@ void AlertasNuevaPartida::recibirListaAmigosNuevaPartida(eng::HttpClient*,
     eng::ui::ListView* lista = piezas::lista(panel, {480, 510}, {0, 90}, "listaUsuarios");
     listaUsuarios = lista;
     amigosListados.clear();
-    botonesChat.clear();
+    m_botonesChat.clear();
     pulsadoBotonFila = false;
 
     // The add row and the chat buttons answer to a listener of this dialog.
@@ -114,11 +114,11 @@ void AlertasNuevaPartida::recibirListaAmigosNuevaPartida(eng::HttpClient*,
         piezas::listenerDialogo(pantalla, [this](eng::Node* nodo) {
             if (nodo == filaAniadirAmigo) {
                 Sonidos::sonarPulsarBoton();
-                pantalla.amigos().modoLista = 2;
+                pantalla.amigos().elegirModoLista(2);
                 pantalla.cerrarAlerta(CodigoCierre::BuscarAmigosEnemigos, 0.2f, false);
                 return true;
             }
-            for (const auto& chat : botonesChat) {
+            for (const auto& chat : m_botonesChat) {
                 if (chat.get() != nodo) continue;
                 pulsadoBotonFila = true;
                 Utilidades::animacionBoton(nodo);
@@ -149,7 +149,7 @@ void AlertasNuevaPartida::recibirListaAmigosNuevaPartida(eng::HttpClient*,
             chat->setName("btChat");
             chat->setTag(amigo->idUsuario);
             pantalla.ponerListener(chat, propio.get());
-            botonesChat.emplace_back(chat);
+            m_botonesChat.emplace_back(chat);
         }
     }
     pantalla.ponerFondoAlerta();

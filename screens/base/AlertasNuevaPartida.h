@@ -48,7 +48,7 @@ public:
     void nodosDeDialogo(std::vector<eng::WeakNodeBase*>& nodos);
 
     // The chat buttons of the friends' rows, told apart by the user's id in their tag.
-    std::vector<eng::WeakNode<eng::Node>> botonesChat;
+    const std::vector<eng::WeakNode<eng::Node>>& botonesChat() const { return m_botonesChat; }
 
 private:
     // Reads the reply to a friends list ask of `accion` into `usuario`; a
@@ -81,4 +81,5 @@ private:
     eng::WeakNode<eng::Sprite> filaAniadirAmigo;
     // A row's chat button was tapped: the row's own choice is not made.
     bool pulsadoBotonFila = false;
+    std::vector<eng::WeakNode<eng::Node>> m_botonesChat;
 };

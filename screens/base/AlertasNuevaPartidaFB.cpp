@@ -18,7 +18,7 @@ void AlertasNuevaPartida::mostrarAlertaAmigosFBNuevaPartida() {
     const std::string idFB = BDLocal::getStringForKey(BDLocal::BD_LOCAL_ID_FB);
     eng::log("id FB = %s", idFB.c_str());
     if (idFB.empty()) {
-        pantalla.fb().abrirAmigosFBTrasLogin = true;
+        pantalla.fb().marcarAmigosFBTrasLogin(true);
         pantalla.fb().loginFB();
         return;
     }
@@ -35,7 +35,7 @@ void AlertasNuevaPartida::recibirListaAmigosFBNuevaPartida(eng::Ref*, const eng:
     pantalla.ocultarCargando();
     if (valor.isNull()) {
         // No social session on the Java side: log in, then come back here.
-        pantalla.fb().abrirAmigosFBTrasLogin = true;
+        pantalla.fb().marcarAmigosFBTrasLogin(true);
         pantalla.fb().loginFB();
         return;
     }

@@ -229,7 +229,7 @@ TEST(AlertasDialogos, ElErrorDeAjustesVaSobreElDialogoYEsUnoALaVez) {
     e.pantalla->avisos().mostrarAlertaAjustesError("ERROR_LOCAL_MAIL");
     e.pantalla->avisos().mostrarAlertaAjustesError("error_campos");
     e.h.frame();
-    EXPECT_TRUE(e.pantalla->avisos().hayPopupAjustesError);
+    EXPECT_TRUE(e.pantalla->avisos().hayPopupAjustesError());
     EXPECT_NE(e.h.findByText(e.texto("ERROR_LOCAL_MAIL")), nullptr);
     EXPECT_EQ(e.h.findByText(e.texto("error_campos")), nullptr);
     EXPECT_FALSE(nombre->isVisible());
@@ -237,7 +237,7 @@ TEST(AlertasDialogos, ElErrorDeAjustesVaSobreElDialogoYEsUnoALaVez) {
 
     ASSERT_TRUE(e.h.tap("btAceptarAjustesError"));
     e.h.frame();
-    EXPECT_FALSE(e.pantalla->avisos().hayPopupAjustesError);
+    EXPECT_FALSE(e.pantalla->avisos().hayPopupAjustesError());
     EXPECT_EQ(e.nodo("capaAjustesError"), nullptr);
     EXPECT_TRUE(nombre->isVisible());
     EXPECT_TRUE(clave->isVisible());
@@ -261,7 +261,7 @@ TEST(AlertasDialogos, ElErrorDeAjustesNoTocaCamposDeUnDialogoCerrado) {
     e.h.frame();
     ASSERT_TRUE(e.h.tap("btAceptarAjustesError"));
     e.h.frame();
-    EXPECT_FALSE(e.pantalla->avisos().hayPopupAjustesError);
+    EXPECT_FALSE(e.pantalla->avisos().hayPopupAjustesError());
 }
 
 TEST(AlertasDialogos, ElAvisoDeConexionEntraDeslizandoYSeCierraConAtras) {

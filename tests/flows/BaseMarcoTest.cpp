@@ -224,7 +224,7 @@ TEST(BaseMarco, LosCodigosDeEstadisticasYRankingPidenAlServidor) {
         EscenaBase e;
         BDLocal::setIntForKey(BDLocal::BD_LOCAL_ID_USUARIO, 77);
         e.pantalla->elegirUsuario(42);
-        e.pantalla->estadis().tipoRanking = caso.tipoRanking;
+        e.pantalla->estadis().elegirRanking(caso.tipoRanking);
         e.pantalla->mostrarAlerta("mensaje", "", "");
         e.h.frame();
         e.pantalla->ocultarAlerta(e.pantalla->panelAlerta(), static_cast<CodigoCierre>(caso.codigo));
@@ -286,12 +286,15 @@ TEST(BaseMarco, UnDialogoAbiertoDuranteLaEsperaNoSeCierraEnLugarDelOtro) {
 TEST(BaseMarco, ElManejadorCompartidoCallaMientrasSeDenuncia) {
     EscenaBase e;
     e.pantalla->mostrarAlerta("mensaje", "", "");
-    e.pantalla->chat().hayPopupMeMolesta = true;
+    e.pantalla->chat().mostrarAlertaMeMolesta();
     e.h.frame();
     ASSERT_TRUE(e.h.tap("btVolver"));
     e.h.advance(0.3);
     EXPECT_TRUE(e.pantalla->llamadas.empty());
-    e.pantalla->chat().hayPopupMeMolesta = false;
+    // The tap reached the alert's button, not the question's.
+    EXPECT_TRUE(e.pantalla->chat().hayPopupMeMolesta());
+    ASSERT_TRUE(e.h.tap("btCancelarMeMolesta"));
+    ASSERT_FALSE(e.pantalla->chat().hayPopupMeMolesta());
     ASSERT_TRUE(e.h.tap("btVolver"));
     e.h.advance(0.3);
     EXPECT_EQ(e.pantalla->llamadas, Llamadas{"onCancel"});
@@ -346,7 +349,7 @@ TEST(BaseMarco, LasFilasDelRankingEligenElTipo) {
     e.h.frame();
     ASSERT_TRUE(e.h.tap("btRankingPaneles"));
     e.h.advance(0.3);
-    EXPECT_EQ(e.pantalla->estadis().tipoRanking, 3);
+    EXPECT_EQ(e.pantalla->estadis().tipoRanking(), 3);
     ASSERT_EQ(e.h.http().count(), 1u);
     EXPECT_NE(e.h.http().requests()[0].bodyText().find("obtener_estadis_top_paneles"), std::string::npos);
 }
@@ -358,11 +361,14 @@ TEST(BaseMarco, LosBotonesDeCuentaCallanConElErrorDeAjustesDelante) {
     e.h.frame();
     eng::Node* cambiar = e.nodo("btCambiarClave");
     ASSERT_NE(cambiar, nullptr);
-    e.pantalla->avisos().hayPopupAjustesError = true;
+    e.pantalla->avisos().mostrarAlertaAjustesError("error_campos");
     ASSERT_TRUE(e.h.tap("btCambiarClave"));
     e.h.advance(0.2);
     EXPECT_FLOAT_EQ(cambiar->getScale(), 1.f);
-    e.pantalla->avisos().hayPopupAjustesError = false;
+    // The tap reached the account button, not the popup's.
+    EXPECT_TRUE(e.pantalla->avisos().hayPopupAjustesError());
+    ASSERT_TRUE(e.h.tap("btAceptarAjustesError"));
+    ASSERT_FALSE(e.pantalla->avisos().hayPopupAjustesError());
     ASSERT_TRUE(e.h.tap("btCambiarClave"));
     e.h.advance(0.02);
     // The pulse shows the tap was taken.

@@ -89,7 +89,7 @@ TEST(DialogosEstadis, ElMenuDeRankingsEligeTipoYVuelve) {
 
     ASSERT_TRUE(e.h.tap("btRankingPuntos"));
     e.h.advance(0.3);
-    EXPECT_EQ(e.pantalla->estadis().tipoRanking, 2);
+    EXPECT_EQ(e.pantalla->estadis().tipoRanking(), 2);
     EXPECT_EQ(e.pedido("obtener_estadis_top_puntos")
                   .rfind(R"({"idUsuario":7,"accion":"obtener_estadis_top_puntos")", 0),
               0u);
@@ -114,7 +114,7 @@ TEST(DialogosEstadis, ElRankingMuestraPosicionTotalYValoresConPuntosDeMiles) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.tipo);
         EscenaJuego e;
-        e.pantalla->estadis().tipoRanking = caso.tipo;
+        e.pantalla->estadis().elegirRanking(caso.tipo);
         e.pantalla->ocultarAlerta(nullptr, CodigoCierre::Ranking);
         ASSERT_TRUE(
             e.responder("obtener_estadis_top",
@@ -133,7 +133,7 @@ TEST(DialogosEstadis, ElRankingMuestraPosicionTotalYValoresConPuntosDeMiles) {
 
 TEST(DialogosEstadis, UnaFilaDelRankingNoCreceAlPulsarla) {
     EscenaJuego e;
-    e.pantalla->estadis().tipoRanking = 1;
+    e.pantalla->estadis().elegirRanking(1);
     e.pantalla->ocultarAlerta(nullptr, CodigoCierre::Ranking);
     ASSERT_TRUE(e.responder("obtener_estadis_top_ganadas", correcto(R"("listaNombres":["bea"])")));
     auto* lista = dynamic_cast<eng::ui::ListView*>(e.nodo("listaRanking"));
@@ -150,7 +150,7 @@ TEST(DialogosEstadis, UnaFilaDelRankingNoCreceAlPulsarla) {
 
 TEST(DialogosEstadis, UnRankingRechazadoMuestraElMensaje) {
     EscenaJuego e;
-    e.pantalla->estadis().tipoRanking = 3;
+    e.pantalla->estadis().elegirRanking(3);
     e.pantalla->ocultarAlerta(nullptr, CodigoCierre::Ranking);
     ASSERT_TRUE(e.fallar("obtener_estadis_top_paneles"));
     EXPECT_NE(e.h.findByText(e.texto("ERROR_CONEXION")), nullptr);
@@ -159,7 +159,7 @@ TEST(DialogosEstadis, UnRankingRechazadoMuestraElMensaje) {
 
 TEST(DialogosEstadis, CompartirUnRankingSinCuentaSoloEntra) {
     EscenaJuego e;
-    e.pantalla->estadis().tipoRanking = 1;
+    e.pantalla->estadis().elegirRanking(1);
     e.pantalla->ocultarAlerta(nullptr, CodigoCierre::Ranking);
     ASSERT_TRUE(e.responder("obtener_estadis_top_ganadas", correcto()));
     ASSERT_TRUE(e.h.tap("btCompartir"));
@@ -228,7 +228,7 @@ TEST(DialogosCategoria, UnRechazoMuestraElAvisoDeAjustesSinLlamarALaPantalla) {
     e.h.frame();
     ASSERT_TRUE(e.h.tapText("Cine"));
     ASSERT_TRUE(e.responder("poner_categoria_ronda", R"({"correcto":"false","mensaje":"ronda_cerrada"})"));
-    EXPECT_TRUE(e.pantalla->avisos().hayPopupAjustesError);
+    EXPECT_TRUE(e.pantalla->avisos().hayPopupAjustesError());
     EXPECT_NE(e.h.findByText(e.texto("ronda_cerrada")), nullptr);
     EXPECT_TRUE(e.pantalla->llamadas.empty());
 }

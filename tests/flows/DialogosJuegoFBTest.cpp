@@ -91,7 +91,7 @@ TEST(DialogosFB, LaFilaDeAmigosDeLaRedSinCuentaEntraYLuegoLista) {
     EXPECT_EQ(e.h.javaSide().count("loginFB"), 1u);
     e.puente("loginFBCompleto", datosLogin("fb900"));
     ASSERT_TRUE(e.responder("guardar_id_fb", correcto(R"("idFB":"fb900")")));
-    EXPECT_FALSE(e.pantalla->fb().abrirAmigosFBTrasLogin);
+    EXPECT_FALSE(e.pantalla->fb().abrirAmigosFBTrasLogin());
     EXPECT_EQ(e.h.javaSide().count("amigosFB"), 1u);
     e.h.advance(0.5);
     EXPECT_EQ(e.h.javaSide().count("compartirFBcaptura"), 0u);
@@ -147,12 +147,12 @@ TEST(DialogosFB, CompartirSinSesionEnLaRedEntraYVuelveACompartir) {
     FinLogin fin;
     EscenaJuego e;
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, "fb900");
-    e.pantalla->fb().abrirAmigosFBTrasLogin = true;
+    e.pantalla->fb().marcarAmigosFBTrasLogin(true);
     e.pantalla->fb().capturarParaCompartir();
     ASSERT_TRUE(e.h.advanceUntil([&] { return e.h.javaSide().count("compartirFBcaptura") == 1; }, 1.0));
     e.puente("compartidoCorrecto");
     EXPECT_EQ(e.h.javaSide().count("loginFB"), 1u);
-    EXPECT_FALSE(e.pantalla->fb().abrirAmigosFBTrasLogin);
+    EXPECT_FALSE(e.pantalla->fb().abrirAmigosFBTrasLogin());
     // A second answer to the same share, during the login, finds no share waiting.
     e.puente("compartidoCorrecto", eng::Value(eng::ValueMap{{"ok", eng::Value("1")}}));
     e.h.frame();

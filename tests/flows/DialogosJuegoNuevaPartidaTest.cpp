@@ -90,8 +90,8 @@ TEST(DialogosNuevaPartida, ElegirUnAmigoPidePartidaYCierraElDialogo) {
     ASSERT_TRUE(e.hayDialogo());
     ASSERT_NE(e.h.findByText("bea"), nullptr);
     ASSERT_NE(e.h.findByText("carla"), nullptr);
-    ASSERT_EQ(e.pantalla->nuevaPartida().botonesChat.size(), 2u);
-    EXPECT_EQ(e.pantalla->nuevaPartida().botonesChat[1]->getTag(), 32);
+    ASSERT_EQ(e.pantalla->nuevaPartida().botonesChat().size(), 2u);
+    EXPECT_EQ(e.pantalla->nuevaPartida().botonesChat()[1]->getTag(), 32);
 
     ASSERT_TRUE(e.h.tapText("carla"));
     EXPECT_TRUE(e.pantalla->hayCargando());
@@ -149,7 +149,7 @@ TEST(DialogosNuevaPartida, ElChatYLaFilaDeAniadirNoEmpiezanPartida) {
     {
         EscenaJuego e;
         abrirAmigos(e, R"([{"idUsuario":"31","nombre":"bea"}])");
-        ASSERT_TRUE(e.h.tap(e.pantalla->nuevaPartida().botonesChat[0].get()));
+        ASSERT_TRUE(e.h.tap(e.pantalla->nuevaPartida().botonesChat()[0].get()));
         e.h.advance(0.3);
         EXPECT_EQ(e.pantalla->llamadas, Llamadas{"chat 31"});
         EXPECT_EQ(e.h.http().count(), 1u);
@@ -160,7 +160,7 @@ TEST(DialogosNuevaPartida, ElChatYLaFilaDeAniadirNoEmpiezanPartida) {
         abrirAmigos(e, "[]");
         ASSERT_TRUE(e.h.tap("filaAniadirAmigo"));
         e.h.advance(0.3);
-        EXPECT_EQ(e.pantalla->amigos().modoLista, 2);
+        EXPECT_EQ(e.pantalla->amigos().modoLista(), 2);
         EXPECT_EQ(e.pantalla->llamadas, Llamadas{"buscarAmigosEnemigos"});
     }
 }
@@ -329,7 +329,7 @@ TEST(DialogosNuevaPartida, LaRedSocialSinSesionPideEntrarPrimero) {
     e.h.frame();
     e.puente("getAmigosFB");
     EXPECT_EQ(e.h.javaSide().count("loginFB"), 1u);
-    EXPECT_TRUE(e.pantalla->fb().abrirAmigosFBTrasLogin);
+    EXPECT_TRUE(e.pantalla->fb().abrirAmigosFBTrasLogin());
     EXPECT_TRUE(Constantes::LOGANDO_FB);
     EXPECT_FALSE(e.hayDialogo());
 

@@ -32,7 +32,7 @@ void abrirLista(EscenaDialogos& e, int modo, const char* cuerpo) {
 }
 
 void abrirBusqueda(EscenaDialogos& e, int modo) {
-    e.pantalla->amigos().modoLista = modo;
+    e.pantalla->amigos().elegirModoLista(modo);
     e.pantalla->mostrarAlertaBuscarUsuariosAmigosEnemigos();
     e.h.frame();
 }
@@ -51,7 +51,7 @@ TEST(DialogosMenuAmigos, ElMenuLlevaACadaListaAunConLaCargaPuesta) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.fila);
         EscenaDialogos e;
-        e.pantalla->amigos().modoLista = 7;
+        e.pantalla->amigos().elegirModoLista(7);
         e.pantalla->mostrarAlertaAmigosEnemigos();
         e.pantalla->mostrarCargando();
         e.h.frame();
@@ -62,7 +62,7 @@ TEST(DialogosMenuAmigos, ElMenuLlevaACadaListaAunConLaCargaPuesta) {
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->bodyText().rfind(std::string(R"({"idUsuario":77,"accion":")") + caso.accion + "\"", 0),
                   0u);
-        EXPECT_EQ(e.pantalla->amigos().modoLista, caso.modo);
+        EXPECT_EQ(e.pantalla->amigos().modoLista(), caso.modo);
         EXPECT_TRUE(e.pantalla->hayCargando());
     }
 }
@@ -86,16 +86,16 @@ TEST(DialogosMenuAmigos, AmigosLlevanTresBotonesYEnemigosUno) {
         EXPECT_NE(e.h.findByText(e.texto(caso.modo ? "aniadir_enemigo" : "aniadir_amigo")), nullptr);
         ASSERT_NE(lista(e), nullptr);
         ASSERT_EQ(lista(e)->getItemCount(), static_cast<long>(caso.nombres.size()));
-        ASSERT_EQ(e.pantalla->amigos().amigosListados.size(), caso.nombres.size());
+        ASSERT_EQ(e.pantalla->amigos().amigosListados().size(), caso.nombres.size());
         for (std::size_t i = 0; i < caso.nombres.size(); ++i) {
             eng::Node* fila = lista(e)->getItem(static_cast<long>(i));
             EXPECT_EQ(textoDe(fila), caso.nombres[i]);
-            EXPECT_EQ(e.pantalla->amigos().amigosListados[i]->nombre, caso.nombres[i]);
+            EXPECT_EQ(e.pantalla->amigos().amigosListados()[i]->nombre, caso.nombres[i]);
             std::vector<std::string> botones;
             for (eng::Node* hijo : fila->getChildren())
                 if (dynamic_cast<eng::Sprite*>(hijo) && hijo->getName().rfind("bt", 0) == 0) {
                     botones.push_back(hijo->getName());
-                    EXPECT_EQ(hijo->getTag(), e.pantalla->amigos().amigosListados[i]->idUsuario);
+                    EXPECT_EQ(hijo->getTag(), e.pantalla->amigos().amigosListados()[i]->idUsuario);
                 }
             EXPECT_EQ(botones, caso.botones);
         }
@@ -156,7 +156,7 @@ TEST(DialogosMenuAmigos, ChatYEstadisticasVanConElUsuarioDeLaFila) {
     EscenaDialogos f;
     abrirLista(f, 0, kAmigos);
     ASSERT_TRUE(f.tocarYEsperar("btChat"));
-    EXPECT_TRUE(f.pantalla->chat().chatAbierto);
+    EXPECT_TRUE(f.pantalla->chat().chatAbierto());
     EXPECT_EQ(f.pantalla->idUsuarioElegido(), 5);
     ASSERT_NE(f.pendiente("mostrar_chat_nuevo"), nullptr);
 }
@@ -184,7 +184,7 @@ TEST(DialogosMenuAmigos, LaFilaDeAniadirAbreLaBusqueda) {
     abrirLista(e, 1, kEnemigos);
     ASSERT_TRUE(e.tocarYEsperar("filaAniadir"));
     EXPECT_NE(e.nodo("campoBuscar"), nullptr);
-    EXPECT_EQ(e.pantalla->amigos().modoLista, 1);
+    EXPECT_EQ(e.pantalla->amigos().modoLista(), 1);
 }
 
 TEST(DialogosMenuAmigos, LosToquesDeLaListaEsperanALaCarga) {

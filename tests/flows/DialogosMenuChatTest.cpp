@@ -50,7 +50,7 @@ struct EscenaChat : EscenaDialogos {
 
 TEST(DialogosMenuChat, AbrirPideLaConversacionYSigueCadaCincoSegundos) {
     EscenaChat e;
-    EXPECT_TRUE(e.pantalla->chat().chatAbierto);
+    EXPECT_TRUE(e.pantalla->chat().chatAbierto());
     EXPECT_TRUE(e.pantalla->hayCargando());
     EXPECT_EQ(e.h.javaSide().count("quitarPublicidad"), 1u);
     ASSERT_EQ(e.cuerpos(kPoll).size(), 1u);
@@ -92,9 +92,9 @@ TEST(DialogosMenuChat, LaBurbujaVaPorElLargoYLaListaCrece) {
         auto* burbuja = dynamic_cast<eng::ui::Button*>(e.lista()->getItem(0));
         ASSERT_NE(burbuja, nullptr);
         EXPECT_EQ(burbuja->getNormalImage(), caso.imagen);
-        EXPECT_EQ(e.pantalla->chat().altoChat, 800);
+        EXPECT_EQ(e.pantalla->chat().altoChat(), 800);
         e.pantalla->chat().ponerChatEnLista(false, texto.c_str(), "2", "");
-        EXPECT_EQ(e.pantalla->chat().altoChat, 800 + caso.alto);
+        EXPECT_EQ(e.pantalla->chat().altoChat(), 800 + caso.alto);
         EXPECT_EQ(e.lista()->getInnerContainerSize().height, static_cast<float>(800 + caso.alto));
         EXPECT_EQ(dynamic_cast<eng::ui::Button*>(e.lista()->getItem(1))->getNormalImage(),
                   std::string(caso.imagen).replace(5, 3, "otro"));
@@ -185,8 +185,8 @@ TEST(DialogosMenuChat, SalirPorSuBotonParaLasEncuestas) {
     EscenaChat e;
     ASSERT_TRUE(e.responder(kPoll, respuesta({})));
     ASSERT_TRUE(e.h.tap("btVolverChat"));
-    EXPECT_FALSE(e.pantalla->chat().chatAbierto);
-    EXPECT_FALSE(e.pantalla->chat().listaChatActiva);
+    EXPECT_FALSE(e.pantalla->chat().chatAbierto());
+    EXPECT_FALSE(e.pantalla->chat().listaChatActiva());
     e.h.advance(0.3);
     EXPECT_FALSE(e.hayDialogo());
     EXPECT_EQ(e.pantalla->llamadas, Llamadas{"onCancel"});
@@ -202,7 +202,7 @@ TEST(DialogosMenuChat, CerrarConLaTeclaAtrasTambienDejaElChat) {
     e.h.advance(0.3);
     EXPECT_FALSE(e.hayDialogo());
     EXPECT_EQ(e.pantalla->llamadas, Llamadas{"onCancel"});
-    EXPECT_FALSE(e.pantalla->chat().chatAbierto);
+    EXPECT_FALSE(e.pantalla->chat().chatAbierto());
     EXPECT_FALSE(e.pantalla->isScheduled("pedirChat"));
     e.h.advance(10.0);
     EXPECT_EQ(e.cuerpos(kPoll).size(), 1u);
@@ -235,15 +235,15 @@ TEST(DialogosMenuChat, LaDenunciaTapaElChatYSeEnviaAlAceptar) {
         EscenaChat e;
         ASSERT_TRUE(e.responder(kPoll, respuesta({})));
         ASSERT_TRUE(e.h.tap("btMeMolesta"));
-        EXPECT_TRUE(e.pantalla->chat().hayPopupMeMolesta);
+        EXPECT_TRUE(e.pantalla->chat().hayPopupMeMolesta());
         EXPECT_FALSE(e.nodo("campoChat")->isVisible());
         // The chat's own buttons wait while the popup is up.
         ASSERT_TRUE(e.h.tap("btVolverChat"));
         e.h.advance(0.3);
-        EXPECT_TRUE(e.pantalla->chat().chatAbierto);
+        EXPECT_TRUE(e.pantalla->chat().chatAbierto());
 
         ASSERT_TRUE(e.h.tap(caso.boton));
-        EXPECT_FALSE(e.pantalla->chat().hayPopupMeMolesta);
+        EXPECT_FALSE(e.pantalla->chat().hayPopupMeMolesta());
         EXPECT_EQ(e.nodo("capaMeMolesta"), nullptr);
         EXPECT_TRUE(e.nodo("campoChat")->isVisible());
         const auto denuncias = e.cuerpos("me_molesta");

@@ -192,8 +192,8 @@ TEST(DialogosMenu, SinNotificacionesElGrupoEsInvisibleYNoResponde) {
     EscenaDialogos e;
     BDLocal::setFalseForKey(BDLocal::BD_LOCAL_RECIBIR_NOTIS);
     abrirAjustesJuego(e);
-    ASSERT_EQ(e.pantalla->menus().grupoNotificacion.size(), 12u);
-    for (auto& n : e.pantalla->menus().grupoNotificacion) { EXPECT_EQ(opacidad(n.get()), 0); }
+    ASSERT_EQ(e.pantalla->menus().grupoNotificacion().size(), 12u);
+    for (auto& n : e.pantalla->menus().grupoNotificacion()) { EXPECT_EQ(opacidad(n.get()), 0); }
     // The rows above the group stay in sight.
     EXPECT_EQ(opacidad(e.nodo("checkSonido")), 255);
 
@@ -209,7 +209,7 @@ TEST(DialogosMenu, SinNotificacionesElGrupoEsInvisibleYNoResponde) {
     EXPECT_EQ(parametro(e, "grabarPrefsNotis", "notis"), "1");
     EXPECT_TRUE(BDLocal::getBoolForKey(BDLocal::BD_LOCAL_RECIBIR_NOTIS));
     e.h.advance(0.2);
-    for (auto& n : e.pantalla->menus().grupoNotificacion) EXPECT_EQ(opacidad(n.get()), 255);
+    for (auto& n : e.pantalla->menus().grupoNotificacion()) EXPECT_EQ(opacidad(n.get()), 255);
 
     ASSERT_TRUE(e.h.tap("checkVibracion"));
     EXPECT_EQ(parametro(e, "grabarPrefsVibracion", "vibracion"), "0");
@@ -224,7 +224,7 @@ TEST(DialogosMenu, ApagarYEncenderNotificacionesConservaLasOpciones) {
     EXPECT_EQ(parametro(e, "grabarPrefsNotis", "notis"), "0");
     EXPECT_EQ(imagenDe(e, "checkRecibirNotis"), "bt_check_off.png");
     e.h.advance(0.2);
-    for (auto& n : e.pantalla->menus().grupoNotificacion) EXPECT_EQ(opacidad(n.get()), 0);
+    for (auto& n : e.pantalla->menus().grupoNotificacion()) EXPECT_EQ(opacidad(n.get()), 0);
     ASSERT_TRUE(e.h.tap("checkRecibirNotis"));
     EXPECT_EQ(parametro(e, "grabarPrefsNotis", "notis"), "1");
     EXPECT_EQ(e.h.javaSide().count("grabarPrefsNotis"), 2u);

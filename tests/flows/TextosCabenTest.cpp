@@ -283,7 +283,7 @@ TEST_P(Textos, Dialogos) {
     ASSERT_TRUE(e.responder("listar_amigos", correcto(R"("listaAmigosEncontrados":[])")));
     mirar(e.h, "amigos_vacia");
     e.cerrar();
-    p.amigos().modoLista = 0;
+    p.amigos().elegirModoLista(0);
     p.mostrarAlertaBuscarUsuariosAmigosEnemigos();
     mirar(e.h, "buscar");
     dynamic_cast<eng::ui::EditBox*>(e.h.find("campoBuscar"))->setText("max");
@@ -312,7 +312,7 @@ TEST_P(Textos, Dialogos) {
                     {"obtener_estadis_top_paneles", "6789"},
                     {"obtener_estadis_top_porcentaje", "100"}};
     for (int tipo = 1; tipo <= 4; ++tipo) {
-        p.estadis().tipoRanking = tipo;
+        p.estadis().elegirRanking(tipo);
         p.ocultarAlerta(nullptr, CodigoCierre::Ranking);
         const auto& r = rankings[tipo - 1];
         ASSERT_TRUE(e.responder(r.accion, correcto(R"("posicionUsuario":12345,"totalUsu":123456,)"
