@@ -44,7 +44,8 @@ void Acciones::login(Contexto& c) {
     const std::string clave = Texto::recortar(c.peticion.texto("pass"));
     if (nombre.empty() || clave.empty()) throw Rechazo(Mensajes::kCampos);
     const auto u = c.usuarios.porNombre(nombre);
-    if (!u || u->bot || !c.usuarios.claveCorrecta(u->id, clave)) throw Rechazo(Mensajes::kLogin);
+    if (!u || u->bot || !c.usuarios.claveCorrecta(u->id, clave, c.preparado.clavesVistas))
+        throw Rechazo(Mensajes::kLogin);
     sesionNueva(c, *u);
 }
 
@@ -85,7 +86,7 @@ void Acciones::crearUsuario(Contexto& c) {
     if (!mail.empty() && !Texto::mailValido(mail)) throw Rechazo(Mensajes::kMail);
     if (!c.usuarios.nombreLibre(nombre)) throw Rechazo(Mensajes::kUsuarioExiste);
     const int id = c.usuarios.crear(nombre, mail, false, c.ahora);
-    c.usuarios.ponerClave(id, clave);
+    c.usuarios.ponerClave(id, clave, c.preparado.claveNueva);
     sesionNueva(c, *c.usuarios.porId(id));
 }
 
@@ -125,7 +126,7 @@ void Acciones::modificarNombre(Contexto& c) {
         const std::string clave = clavePedida(c, "passNuevo");
         if (!c.usuarios.nombreLibre(nombre, u.id)) throw Rechazo(Mensajes::kUsuarioExiste);
         c.usuarios.cambiarNombre(u.id, nombre);
-        c.usuarios.ponerClave(u.id, clave);
+        c.usuarios.ponerClave(u.id, clave, c.preparado.claveNueva);
         c.usuarios.dejarDeSerInvitado(u.id);
         return;
     }
@@ -133,7 +134,7 @@ void Acciones::modificarNombre(Contexto& c) {
     const std::string mail = Texto::recortar(c.peticion.texto("mail"));
     if (mail.empty()) throw Rechazo(Mensajes::kCampos);
     if (!Texto::mailValido(mail)) throw Rechazo(Mensajes::kMail);
-    if (!c.usuarios.claveCorrecta(u.id, clave)) throw Rechazo(Mensajes::kLogin);
+    if (!c.usuarios.claveCorrecta(u.id, clave, c.preparado.clavesVistas)) throw Rechazo(Mensajes::kLogin);
     if (!c.usuarios.nombreLibre(nombre, u.id)) throw Rechazo(Mensajes::kUsuarioExiste);
     c.usuarios.cambiarNombre(u.id, nombre);
     c.usuarios.cambiarMail(u.id, mail);
@@ -143,8 +144,8 @@ void Acciones::modificarClave(Contexto& c) {
     const Usuario u = cuenta(c);
     const std::string clave = clavePedida(c, "pass");
     const std::string nueva = clavePedida(c, "passNuevo");
-    if (!c.usuarios.claveCorrecta(u.id, clave)) throw Rechazo(Mensajes::kLogin);
-    c.usuarios.ponerClave(u.id, nueva);
+    if (!c.usuarios.claveCorrecta(u.id, clave, c.preparado.clavesVistas)) throw Rechazo(Mensajes::kLogin);
+    c.usuarios.ponerClave(u.id, nueva, c.preparado.claveNueva);
     // Other devices logged in with the old password are logged out.
     c.sesiones.cerrarOtras(u.id, c.token);
 }

@@ -69,25 +69,68 @@ std::string AlmacenUsuarios::nombreDisponible(const std::string& nombre) {
     }
 }
 
-void AlmacenUsuarios::ponerClave(int id, const std::string& clave) {
-    const std::string sal = Cripto::aleatorioHex(16);
+ClaveGuardada AlmacenUsuarios::hacerClave(const std::string& clave, int vueltas) {
+    ClaveGuardada g;
+    g.sal = Cripto::aleatorioHex(16);
+    g.vueltas = vueltas;
+    g.hash = Cripto::hashClave(clave, g.sal, vueltas);
+    return g;
+}
+
+bool AlmacenUsuarios::coincide(const std::string& clave, const ClaveGuardada& guardada) {
+    if (guardada.hash.empty() || guardada.vueltas < 1) return false;
+    return Cripto::iguales(Cripto::hashClave(clave, guardada.sal, guardada.vueltas), guardada.hash);
+}
+
+namespace {
+std::optional<ClaveGuardada> leerClave(Sentencia& s) {
+    if (!s.paso()) return std::nullopt;
+    ClaveGuardada g{s.texto(0), s.texto(1), s.entero(2)};
+    if (g.hash.empty() || g.vueltas < 1) return std::nullopt;
+    return g;
+}
+} // namespace
+
+#define ZV_CAMPOS_CLAVE "IFNULL(u.clave_hash, ''), IFNULL(u.clave_sal, ''), IFNULL(u.clave_vueltas, 0)"
+
+std::optional<ClaveGuardada> AlmacenUsuarios::claveDe(int id) {
+    auto& s = m_db.sql("SELECT " ZV_CAMPOS_CLAVE " FROM usuarios u WHERE u.id = ?1");
+    s.enlazar(1, id);
+    return leerClave(s);
+}
+
+std::optional<ClaveGuardada> AlmacenUsuarios::claveDeNombre(const std::string& nombre) {
+    auto& s = m_db.sql("SELECT " ZV_CAMPOS_CLAVE " FROM usuarios u WHERE u.nombre = ?1 AND u.bot = 0");
+    s.enlazar(1, nombre);
+    return leerClave(s);
+}
+
+std::optional<ClaveGuardada> AlmacenUsuarios::claveDeSesion(const std::string& hashToken) {
+    if (hashToken.empty()) return std::nullopt;
+    auto& s = m_db.sql("SELECT " ZV_CAMPOS_CLAVE " FROM sesiones s JOIN usuarios u ON u.id = s.usuario"
+                       " WHERE s.token = ?1 OR s.anterior = ?1 LIMIT 1");
+    s.enlazar(1, hashToken);
+    return leerClave(s);
+}
+
+void AlmacenUsuarios::ponerClave(int id, const std::string& clave,
+                                 const std::optional<ClaveGuardada>& hecha) {
+    const ClaveGuardada g = hecha ? *hecha : hacerClave(clave, m_vueltas);
     m_db.sql("UPDATE usuarios SET clave_hash = ?2, clave_sal = ?3, clave_vueltas = ?4 WHERE id = ?1")
         .enlazar(1, id)
-        .enlazar(2, Cripto::hashClave(clave, sal, m_vueltas))
-        .enlazar(3, sal)
-        .enlazar(4, m_vueltas)
+        .enlazar(2, g.hash)
+        .enlazar(3, g.sal)
+        .enlazar(4, g.vueltas)
         .ejecutar();
 }
 
-bool AlmacenUsuarios::claveCorrecta(int id, const std::string& clave) {
-    auto& s = m_db.sql(
-        "SELECT IFNULL(clave_hash, ''), IFNULL(clave_sal, ''), clave_vueltas FROM usuarios WHERE id = ?1");
-    s.enlazar(1, id);
-    if (!s.paso()) return false;
-    const std::string hash = s.texto(0), sal = s.texto(1);
-    const int vueltas = s.entero(2);
-    if (hash.empty() || vueltas < 1) return false;
-    return Cripto::iguales(Cripto::hashClave(clave, sal, vueltas), hash);
+bool AlmacenUsuarios::claveCorrecta(int id, const std::string& clave, const std::vector<ClaveVista>& vistas) {
+    const auto guardada = claveDe(id);
+    if (!guardada) return false;
+    for (const ClaveVista& v : vistas)
+        if (v.guardada == *guardada) return v.correcta;
+    // Changed since it was checked, or never checked beside the writer.
+    return coincide(clave, *guardada);
 }
 
 void AlmacenUsuarios::cambiarNombre(int id, const std::string& nombre) {

@@ -11,6 +11,19 @@ namespace servidor {
 
 class BaseDatos;
 
+// A password as the database keeps it.
+struct ClaveGuardada {
+    std::string hash, sal;
+    int vueltas = 0;
+    bool operator==(const ClaveGuardada&) const = default;
+};
+
+// A stored password and whether a sent one matches it.
+struct ClaveVista {
+    ClaveGuardada guardada;
+    bool correcta = false;
+};
+
 // Accounts, their passwords, friends and enemies.
 class AlmacenUsuarios {
 public:
@@ -25,8 +38,23 @@ public:
     // `nombre` when free, else `nombre` with a number after it.
     std::string nombreDisponible(const std::string& nombre);
 
-    void ponerClave(int id, const std::string& clave);
-    bool claveCorrecta(int id, const std::string& clave);
+    // A new salt and the password's hash with it (slow on purpose: done
+    // beside the writer).
+    static ClaveGuardada hacerClave(const std::string& clave, int vueltas);
+    // Whether `clave` matches `guardada` (as slow as making it).
+    static bool coincide(const std::string& clave, const ClaveGuardada& guardada);
+    // The stored password of an account (of its name, or of a session's
+    // token hash, current or previous); none for the server's opponent or an
+    // account with no password.
+    std::optional<ClaveGuardada> claveDe(int id);
+    std::optional<ClaveGuardada> claveDeNombre(const std::string& nombre);
+    std::optional<ClaveGuardada> claveDeSesion(const std::string& hashToken);
+
+    // Stores `hecha` when given, else makes it from `clave`.
+    void ponerClave(int id, const std::string& clave, const std::optional<ClaveGuardada>& hecha = {});
+    // Whether `clave` is the account's password. An outcome in `vistas` for
+    // the password still stored is taken as it is; otherwise it is hashed here.
+    bool claveCorrecta(int id, const std::string& clave, const std::vector<ClaveVista>& vistas = {});
     void cambiarNombre(int id, const std::string& nombre);
     void cambiarMail(int id, const std::string& mail);
     void dejarDeSerInvitado(int id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace servidor {
@@ -14,6 +15,9 @@ struct Configuracion {
     int esperaAleatoria = 15;               // seconds a random game waits for a person
     std::uint32_t semilla = 0;              // 0: seeded from the system
     bool registrarPeticiones = true;        // one log line per request
+    // Called on the thread about to hash a password, just before it does
+    // (tests hold a hash there); empty in the server.
+    std::function<void()> antesDeHashear;
 };
 
 } // namespace servidor

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "server/AlmacenPartidas.h"
 #include "server/AlmacenUsuarios.h"
@@ -23,6 +25,13 @@ struct Preparado {
     std::string tokenNuevo;     // a fresh token, for actions that hand one out
     std::string hashTokenNuevo; // and its SHA-256
     std::string huella;         // the SHA-256 of the body, for actions that spot resends
+    // The stored form of a new password the request sets (salt and hash made
+    // here), when it sets one.
+    std::optional<ClaveGuardada> claveNueva;
+    // The stored passwords the sent one was checked against, read on a
+    // reading connection, with the outcome. The writer takes an outcome only
+    // while the stored password is still the one it was checked against.
+    std::vector<ClaveVista> clavesVistas;
 
     // Hashes a token sent with the request, and makes the new token when `rota`
     // and the body's hash when `huellaCuerpo`.

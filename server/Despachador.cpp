@@ -15,6 +15,7 @@
 #include "server/Paneles.h"
 #include "server/Rechazo.h"
 #include "server/Sesiones.h"
+#include "server/Texto.h"
 #include "server/Transaccion.h"
 #include "server/Vista.h"
 
@@ -79,7 +80,7 @@ constexpr EntradaAccion kAcciones[] = {
     {K::ACCION_PARTIDA_FIN, kConSesion, &Acciones::fin},
     {K::ACCION_INFO_PARTIDA, kConSesion, &Acciones::infoPartida, kLeePrimero},
     {K::ACCION_DING, kConSesion, &Acciones::ding},
-    {K::ACCION_TOMA_RESPUESTA, kConSesion, &Acciones::tomaJugada, kEscribe, true, true},
+    {K::ACCION_TOMA_RESPUESTA, kConSesion, &Acciones::tomaJugada, kEscribe, true},
     {K::ACCION_PONER_CATEGORIA_RONDA, kConSesion, &Acciones::ponerCategoria},
     // The match starter names the other player in "idUsuario".
     {K::ACCION_DAME_PANELES, kConSesionOtroUsuario, &Acciones::damePaneles},
@@ -101,6 +102,30 @@ const EntradaAccion* buscarAccion(std::string_view nombre) {
 
 const Paneles& panelesDe(const std::string& idioma, void* dueno) {
     return static_cast<Despachador*>(dueno)->paneles(idioma);
+}
+
+// The members of a request that hold a password to check against the stored
+// one and a new password to store.
+struct ClavesPedidas {
+    const char* vista = nullptr;
+    const char* nueva = nullptr;
+    bool deSesion = false; // the password checked is that of the token's account
+};
+
+ClavesPedidas clavesDe(std::string_view accion, const Peticion& peticion) {
+    if (accion == K::ACCION_LOGIN) return {"pass", nullptr, false};
+    if (accion == K::ACCION_ALTA_USUARIO_SIN_CORREO) return {nullptr, "pass", false};
+    if (accion == K::ACCION_MODIFICAR_CLAVE) return {"pass", "passNuevo", true};
+    if (accion == K::ACCION_MODIFICAR_NOMBREUSUARIO)
+        return peticion.entero("invitado", 0) == 1 ? ClavesPedidas{nullptr, "passNuevo", false}
+                                                   : ClavesPedidas{"pass", nullptr, true};
+    return {};
+}
+
+// A password member as the actions read it; empty when they would refuse it.
+std::string clavePedida(const Peticion& peticion, const char* miembro) {
+    std::string clave = Texto::recortar(peticion.texto(miembro, ""));
+    return clave.size() > 200 ? std::string() : clave;
 }
 
 std::int64_t relojSistema() {
@@ -273,8 +298,9 @@ std::string Despachador::atender(std::string_view cuerpo) {
         if (!entrada) throw Rechazo(Mensajes::kPeticion);
         accion = pedida;
         // Hashing and token making are done here, beside the writer.
-        const Preparado preparado =
+        Preparado preparado =
             Preparado::de(peticion, entrada->acceso != kLibre, entrada->rotaToken, entrada->huellaCuerpo);
+        prepararClaves(peticion, entrada->nombre, preparado);
         bool hecha = false;
         if (entrada->modo == kLeePrimero && m_lectura) {
             // Its random draws only matter if it writes, and then it runs again.
@@ -325,6 +351,51 @@ std::string Despachador::atender(std::string_view cuerpo) {
                      accion.empty() ? "-" : accion.c_str(), usuario, resultado, ms);
     }
     return respuesta;
+}
+
+void Despachador::prepararClaves(const Peticion& peticion, std::string_view accion, Preparado& preparado) {
+    // Passwords are hashed here, on the request's thread: a hash takes a
+    // tenth of a second or more, and on the writer it would hold every
+    // other player's action behind it. Anything that goes wrong here is left
+    // to the action, which then hashes on the writer and refuses as it would.
+    try {
+        const ClavesPedidas claves = clavesDe(accion, peticion);
+        if (claves.nueva) {
+            const std::string clave = clavePedida(peticion, claves.nueva);
+            if (!clave.empty()) {
+                if (m_config.antesDeHashear) m_config.antesDeHashear();
+                preparado.claveNueva = AlmacenUsuarios::hacerClave(clave, m_config.vueltasClave);
+            }
+        }
+        if (claves.vista && m_lectura) {
+            const std::string clave = clavePedida(peticion, claves.vista);
+            if (clave.empty()) return;
+            std::optional<ClaveGuardada> guardada;
+            {
+                std::unique_ptr<BaseDatos> lector = tomarLector();
+                try {
+                    Transaccion t(*lector);
+                    AlmacenUsuarios usuarios(*lector, m_config.vueltasClave);
+                    guardada = claves.deSesion
+                                   ? usuarios.claveDeSesion(preparado.hashToken)
+                                   : usuarios.claveDeNombre(Texto::recortar(peticion.texto("nombre", "")));
+                    t.confirmar();
+                } catch (...) {
+                    devolverLector(std::move(lector));
+                    throw;
+                }
+                devolverLector(std::move(lector));
+            }
+            // Hashed once the reading connection is given back.
+            if (guardada) {
+                if (m_config.antesDeHashear) m_config.antesDeHashear();
+                preparado.clavesVistas.push_back({*guardada, AlmacenUsuarios::coincide(clave, *guardada)});
+            }
+        }
+    } catch (...) {
+        preparado.claveNueva.reset();
+        preparado.clavesVistas.clear();
+    }
 }
 
 void Despachador::leerListas(Trabajo& trabajo) {

@@ -55,6 +55,9 @@ private:
     // The main screen's lists of `usuario` into `respuesta`, inside the caller's transaction.
     void listas(BaseDatos& db, const Peticion& peticion, const Preparado& preparado, std::mt19937& azar,
                 int usuario, Respuesta& respuesta);
+    // Hashes the passwords the request sends (checking one against the stored
+    // one, read on a reading connection, or making a new one) into `preparado`.
+    void prepararClaves(const Peticion& peticion, std::string_view accion, Preparado& preparado);
     std::unique_ptr<BaseDatos> tomarLector();
     void devolverLector(std::unique_ptr<BaseDatos> db);
 

@@ -95,11 +95,12 @@ ServidorDePrueba::~ServidorDePrueba() {
 
 void ServidorDePrueba::reiniciar() {
     despachador.reset();
-    despachador =
-        std::make_unique<servidor::Despachador>(configuracion(carpeta, espera), [adelanto = adelanto] {
-            const auto ahora = std::chrono::system_clock::now().time_since_epoch();
-            return std::chrono::duration_cast<std::chrono::seconds>(ahora).count() + adelanto->load();
-        });
+    servidor::Configuracion config = configuracion(carpeta, espera);
+    config.antesDeHashear = antesDeHashear;
+    despachador = std::make_unique<servidor::Despachador>(std::move(config), [adelanto = adelanto] {
+        const auto ahora = std::chrono::system_clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::seconds>(ahora).count() + adelanto->load();
+    });
 }
 
 ClienteDePrueba::Transporte ServidorDePrueba::transporte() {

@@ -53,6 +53,8 @@ struct ServidorDePrueba {
     // Opens the dispatcher again on the same database (a restarted server).
     void reiniciar();
     int espera = 0;
+    // Given to the dispatcher's settings at each (re)start.
+    std::function<void()> antesDeHashear;
     // Seconds added to the system clock the server reads (moved by tests).
     std::shared_ptr<std::atomic<std::int64_t>> adelanto = std::make_shared<std::atomic<std::int64_t>>(0);
 };

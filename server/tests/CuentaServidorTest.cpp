@@ -1,10 +1,14 @@
 // Accounts, tokens and refusals, through the game's own records.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "core/Partidas.h"
 #include "core/ReglasLectura.h"
@@ -267,6 +271,154 @@ TEST(CuentaServidor, ATurnRotatesTheTokenAndTheOldOneLastsUntilTheNewOneIsUsed) 
     EXPECT_STREQ(r3.getMensaje(), "old_token");
     EXPECT_FALSE(listaCon("0123456789abcdef0123456789abcdef", r4));
     EXPECT_STREQ(r4.getMensaje(), "old_token");
+}
+
+// Holds the next password hash the server makes until let go, so that a test
+// can act while a request's hash is under way.
+class HashRetenido {
+public:
+    std::function<void()> gancho() {
+        return [this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_armado) return;
+            m_armado = false;
+            m_dentro = true;
+            m_cambio.notify_all();
+            m_cambio.wait(lock, [this] { return m_suelto; });
+        };
+    }
+    void armar() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_armado = true;
+        m_dentro = m_suelto = false;
+    }
+    // Bounded only so that a broken server fails the test instead of hanging it.
+    bool esperarDentro() {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cambio.wait_for(lock, std::chrono::seconds(30), [this] { return m_dentro; });
+    }
+    void soltar() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_suelto = true;
+        m_armado = false;
+        m_cambio.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cambio;
+    bool m_armado = false, m_dentro = false, m_suelto = false;
+};
+
+// A log-in sent on a thread of its own (as the HTTPS front does), its hash
+// held by `retenido` until the test lets it go.
+class LoginRetenido {
+public:
+    LoginRetenido(ServidorDePrueba& servidor, HashRetenido& retenido, const char* nombre, const char* clave)
+        : m_retenido(retenido), m_nombre(nombre), m_clave(clave), m_cliente(
+                                                                      [this](const std::string& cuerpo) {
+                                                                          m_cuerpo = cuerpo;
+                                                                          return m_respuesta;
+                                                                      },
+                                                                      "d9") {
+        Usuario ignorada;
+        entrar(m_cliente, nombre, clave, ignorada); // only records the body
+        m_retenido.armar();
+        m_hilo = std::thread([this, &servidor] { m_respuesta = servidor.despachador->atender(m_cuerpo); });
+    }
+    ~LoginRetenido() { terminar(); }
+    // The log-in's reply, read by the game's own record.
+    bool responder(Usuario& r) {
+        terminar();
+        return entrar(m_cliente, m_nombre, m_clave, r);
+    }
+
+private:
+    void terminar() {
+        m_retenido.soltar();
+        if (m_hilo.joinable()) m_hilo.join();
+    }
+    HashRetenido& m_retenido;
+    const char* m_nombre;
+    const char* m_clave;
+    std::string m_cuerpo, m_respuesta;
+    ClienteDePrueba m_cliente;
+    std::thread m_hilo;
+};
+
+TEST(CuentaServidor, APlayersTurnIsAnsweredWhileALogInsPasswordIsBeingHashed) {
+    HashRetenido retenido;
+    ServidorDePrueba servidor;
+    servidor.antesDeHashear = retenido.gancho();
+    servidor.reiniciar();
+    ClienteDePrueba a = servidor.cliente("d1");
+    Usuario r;
+    ASSERT_TRUE(crearCuenta(a, "Marta", "s3creto", r)) << r.getMensaje();
+
+    ClienteDePrueba b = servidor.cliente("d2");
+    ASSERT_TRUE(b.entrarComoInvitado());
+    Usuario q;
+    q.setIdUsuario(b.idUsuario);
+    q.setNombre(b.nombre.c_str());
+    q.setAccion("partida_aleatoria");
+    Partidas rp;
+    ASSERT_TRUE(b.enviar(q, rp)) << rp.getMensaje();
+    const auto d = ClienteDePrueba::partidaDeLista(rp, "listaJugadasMias", 0);
+    ASSERT_TRUE(d);
+
+    for (const auto& [clave, correcta] :
+         std::vector<std::pair<const char*, bool>>{{"mala", false}, {"s3creto", true}}) {
+        LoginRetenido login(servidor, retenido, "Marta", clave);
+        ASSERT_TRUE(retenido.esperarDentro()) << "the log-in's password was never hashed beside the writer";
+        // The hash is held: the writer still takes the other players' actions.
+        JugadaDePrueba jp;
+        jp.tiradas = {-1};
+        Jugada j;
+        jp.llenar(j, *d, b.idUsuario);
+        Partidas rj;
+        EXPECT_TRUE(b.enviar(j, rj)) << clave << ": " << rj.getMensaje();
+        ClienteDePrueba otro = servidor.cliente("d3");
+        EXPECT_TRUE(otro.entrarComoInvitado()) << clave;
+
+        Usuario rl;
+        EXPECT_EQ(login.responder(rl), correcta) << clave;
+        if (correcta) {
+            EXPECT_EQ(rl.getIdUsuario(), r.getIdUsuario());
+        } else {
+            EXPECT_STREQ(rl.getMensaje(), "error_login");
+        }
+    }
+}
+
+TEST(CuentaServidor, ALogInCheckedAgainstAPasswordChangedMeanwhileIsCheckedAgain) {
+    for (const auto& [clave, correcta] :
+         std::vector<std::pair<const char*, bool>>{{"vieja", false}, {"nueva", true}}) {
+        HashRetenido retenido;
+        ServidorDePrueba servidor;
+        servidor.antesDeHashear = retenido.gancho();
+        servidor.reiniciar();
+        ClienteDePrueba a = servidor.cliente("d1");
+        Usuario r;
+        ASSERT_TRUE(crearCuenta(a, "Lola", "vieja", r)) << r.getMensaje();
+        a.idUsuario = r.getIdUsuario();
+        a.token = r.getToken();
+
+        // The log-in has read the stored password and waits to hash against it.
+        LoginRetenido login(servidor, retenido, "Lola", clave);
+        ASSERT_TRUE(retenido.esperarDentro()) << clave;
+        Usuario c;
+        c.setAccion("modificar_clave_con_clave");
+        c.setIdUsuario(a.idUsuario);
+        c.setNombre("Lola");
+        c.setPass("vieja");
+        c.agregarTexto("passNuevo", "nueva");
+        Usuario rc;
+        ASSERT_TRUE(a.enviar(c, rc)) << rc.getMensaje();
+
+        Usuario rl;
+        EXPECT_EQ(login.responder(rl), correcta) << clave;
+        if (!correcta) { EXPECT_STREQ(rl.getMensaje(), "error_login"); }
+    }
 }
 
 TEST(CuentaServidor, BadBodiesAndMembersAreRefusedWithAKey) {
