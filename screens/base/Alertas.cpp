@@ -125,14 +125,14 @@ void Alertas::cerrarAlerta(CodigoCierre codigo, float espera, bool conSonido) {
 
 std::vector<eng::WeakNodeBase*> Alertas::nodosDeDialogo() {
     std::vector<eng::WeakNodeBase*> nodos{&m_fondoAlerta, &m_panelAlerta, &m_btVolver};
-    m_avisos.nodosDeDialogo(nodos);
-    m_menus.nodosDeDialogo(nodos);
-    m_cuenta.nodosDeDialogo(nodos);
-    m_chat.nodosDeDialogo(nodos);
-    m_estadis.nodosDeDialogo(nodos);
-    m_amigos.nodosDeDialogo(nodos);
-    m_nuevaPartida.nodosDeDialogo(nodos);
-    m_fb.nodosDeDialogo(nodos);
+    m_familias.avisos.nodosDeDialogo(nodos);
+    m_familias.menus.nodosDeDialogo(nodos);
+    m_familias.cuenta.nodosDeDialogo(nodos);
+    m_familias.chat.nodosDeDialogo(nodos);
+    m_familias.estadis.nodosDeDialogo(nodos);
+    m_familias.amigos.nodosDeDialogo(nodos);
+    m_familias.nuevaPartida.nodosDeDialogo(nodos);
+    m_familias.fb.nodosDeDialogo(nodos);
     return nodos;
 }
 
@@ -185,7 +185,7 @@ void Alertas::ocultarAlerta(eng::Node* nodo, CodigoCierre codigo) {
         mostrarAlertaMenuPrincipalAjustesJuego();
         break;
     case CodigoCierre::Estadisticas:
-        m_estadis.enviarEstadis(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
+        m_familias.estadis.enviarEstadis(BDLocal::getIntForKey(BDLocal::BD_LOCAL_ID_USUARIO));
         break;
     case CodigoCierre::Confirmar:
         onConfirmar();
@@ -212,7 +212,7 @@ void Alertas::ocultarAlerta(eng::Node* nodo, CodigoCierre codigo) {
         mostrarPantallaRankings();
         break;
     case CodigoCierre::Ranking:
-        m_estadis.enviarRanking();
+        m_familias.estadis.enviarRanking();
         break;
     case CodigoCierre::AmigosNuevaPartida:
         mostrarAlertaAmigosNuevaPartida();
@@ -230,7 +230,7 @@ void Alertas::ocultarAlerta(eng::Node* nodo, CodigoCierre codigo) {
         onAceptarComodin();
         break;
     case CodigoCierre::EstadisticasElegido:
-        m_estadis.enviarEstadis(m_idUsuarioElegido);
+        m_familias.estadis.enviarEstadis(m_idUsuarioElegido);
         break;
     default:
         break;
@@ -239,36 +239,40 @@ void Alertas::ocultarAlerta(eng::Node* nodo, CodigoCierre codigo) {
 
 // --- what the codes lead to, unless the screen has it otherwise
 
-void Alertas::mostrarAlertaMenuPrincipalAjustes() { m_menus.mostrarAlertaMenuPrincipalAjustes(); }
+void Alertas::mostrarAlertaMenuPrincipalAjustes() { m_familias.menus.mostrarAlertaMenuPrincipalAjustes(); }
 void Alertas::mostrarAlertaMenuPrincipalAjustesUsuario() {
-    m_cuenta.mostrarAlertaMenuPrincipalAjustesUsuario();
+    m_familias.cuenta.mostrarAlertaMenuPrincipalAjustesUsuario();
 }
-void Alertas::mostrarAlertaMenuPrincipalAjustesJuego() { m_menus.mostrarAlertaMenuPrincipalAjustesJuego(); }
-void Alertas::mostrarAlertaAmigos() { m_amigos.mostrarAlertaAmigos(); }
-void Alertas::mostrarAlertaEnemigos() { m_amigos.mostrarAlertaEnemigos(); }
+void Alertas::mostrarAlertaMenuPrincipalAjustesJuego() {
+    m_familias.menus.mostrarAlertaMenuPrincipalAjustesJuego();
+}
+void Alertas::mostrarAlertaAmigos() { m_familias.amigos.mostrarAlertaAmigos(); }
+void Alertas::mostrarAlertaEnemigos() { m_familias.amigos.mostrarAlertaEnemigos(); }
 void Alertas::mostrarAlertaBuscarUsuariosAmigosEnemigos() {
-    m_amigos.mostrarAlertaBuscarUsuariosAmigosEnemigos();
+    m_familias.amigos.mostrarAlertaBuscarUsuariosAmigosEnemigos();
 }
-void Alertas::mostrarAlertaAmigosEnemigos() { m_amigos.mostrarAlertaAmigosEnemigos(); }
-void Alertas::mostrarChat(int idAmigo) { m_chat.mostrarChat(idAmigo); }
-void Alertas::mostrarPantallaRankings() { m_estadis.mostrarPantallaRankings(); }
-void Alertas::mostrarAlertaAmigosNuevaPartida() { m_nuevaPartida.mostrarAlertaAmigosNuevaPartida(); }
-void Alertas::mostrarAlertaAmigosFBNuevaPartida() { m_nuevaPartida.mostrarAlertaAmigosFBNuevaPartida(); }
+void Alertas::mostrarAlertaAmigosEnemigos() { m_familias.amigos.mostrarAlertaAmigosEnemigos(); }
+void Alertas::mostrarChat(int idAmigo) { m_familias.chat.mostrarChat(idAmigo); }
+void Alertas::mostrarPantallaRankings() { m_familias.estadis.mostrarPantallaRankings(); }
+void Alertas::mostrarAlertaAmigosNuevaPartida() { m_familias.nuevaPartida.mostrarAlertaAmigosNuevaPartida(); }
+void Alertas::mostrarAlertaAmigosFBNuevaPartida() {
+    m_familias.nuevaPartida.mostrarAlertaAmigosFBNuevaPartida();
+}
 void Alertas::mostrarAlertaBuscarUsuariosNuevaPartida() {
-    m_nuevaPartida.mostrarAlertaBuscarUsuariosNuevaPartida();
+    m_familias.nuevaPartida.mostrarAlertaBuscarUsuariosNuevaPartida();
 }
 void Alertas::mostrarAlertaAmigosVelandosNuevaPartida() {
-    m_nuevaPartida.mostrarAlertaAmigosVelandosNuevaPartida();
+    m_familias.nuevaPartida.mostrarAlertaAmigosVelandosNuevaPartida();
 }
 void Alertas::mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client, const eng::HttpResponse* response) {
-    m_estadis.mostrarAlertaMenuPrincipalEstadis(client, response);
+    m_familias.estadis.mostrarAlertaMenuPrincipalEstadis(client, response);
 }
 
 // --- the shared handlers
 
 bool Alertas::tocarBoton(eng::Touch* toque, eng::Event* evento) {
     eng::log("hayPopup %s hayCargando %s", siNo(m_hayPopup), siNo(m_hayCargando));
-    if (m_hayCargando || m_chat.hayPopupMeMolesta()) return false;
+    if (m_hayCargando || m_familias.chat.hayPopupMeMolesta()) return false;
     eng::Node* nodo = evento->getCurrentTarget();
     if (!nodo || !nodo->hitTest(toque->getLocation())) return false;
     // A dialog on its way out takes no further action.
@@ -276,8 +280,8 @@ bool Alertas::tocarBoton(eng::Touch* toque, eng::Event* evento) {
 
     if (nodo == m_btVolver)
         cerrarAlerta(CodigoCierre::Cancelar);
-    else if (!m_avisos.tocarBoton(nodo) && !m_chat.tocarBoton(nodo))
-        m_nuevaPartida.tocarBoton(nodo);
+    else if (!m_familias.avisos.tocarBoton(nodo) && !m_familias.chat.tocarBoton(nodo))
+        m_familias.nuevaPartida.tocarBoton(nodo);
     // Never claims the touch: the screen's own listeners see it and ignore it
     // because a dialog is shown.
     return false;
@@ -293,8 +297,8 @@ bool Alertas::tocarMenu(eng::Touch* toque, eng::Event* evento) {
     if (nodo == m_btVolver) {
         eng::log("es cancelar");
         cerrarAlerta(CodigoCierre::Cancelar);
-    } else if (!m_menus.tocarMenu(nodo) && !m_cuenta.tocarMenu(nodo)) {
-        m_estadis.tocarMenu(nodo);
+    } else if (!m_familias.menus.tocarMenu(nodo) && !m_familias.cuenta.tocarMenu(nodo)) {
+        m_familias.estadis.tocarMenu(nodo);
     }
     return true;
 }

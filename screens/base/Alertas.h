@@ -121,21 +121,21 @@ public:
     bool reenviarOAvisar(int limite, const std::function<void()>& enviar, const char* mensaje);
 
     // --- the dialog families
-    AlertasAvisos& avisos() { return m_avisos; }
-    AlertasMenu& menus() { return m_menus; }
-    AlertasCuenta& cuenta() { return m_cuenta; }
-    AlertasChat& chat() { return m_chat; }
-    AlertasCategoria& categoria() { return m_categoria; }
-    AlertasEstadis& estadis() { return m_estadis; }
-    AlertasAmigos& amigos() { return m_amigos; }
-    AlertasNuevaPartida& nuevaPartida() { return m_nuevaPartida; }
-    AlertasFB& fb() { return m_fb; }
+    AlertasAvisos& avisos() { return m_familias.avisos; }
+    AlertasMenu& menus() { return m_familias.menus; }
+    AlertasCuenta& cuenta() { return m_familias.cuenta; }
+    AlertasChat& chat() { return m_familias.chat; }
+    AlertasCategoria& categoria() { return m_familias.categoria; }
+    AlertasEstadis& estadis() { return m_familias.estadis; }
+    AlertasAmigos& amigos() { return m_familias.amigos; }
+    AlertasNuevaPartida& nuevaPartida() { return m_familias.nuevaPartida; }
+    AlertasFB& fb() { return m_familias.fb; }
     // The alert and the question every screen raises.
     void mostrarAlerta(const char* mensaje, const char* imagen, const char* titulo) {
-        m_avisos.mostrarAlerta(mensaje, imagen, titulo);
+        m_familias.avisos.mostrarAlerta(mensaje, imagen, titulo);
     }
     void mostrarAlertaConfirmacion(const char* mensaje, const char* imagen, const char* otro) {
-        m_avisos.mostrarAlertaConfirmacion(mensaje, imagen, otro);
+        m_familias.avisos.mostrarAlertaConfirmacion(mensaje, imagen, otro);
     }
 
     // --- the dialogs the close codes (CodigoCierre) lead to: each opens its family's,
@@ -206,13 +206,21 @@ private:
     eng::RefPtr<eng::EventListenerTouchOneByOne> m_listenerMenus;
     eng::WeakNode<eng::LayerColor> capaCargando;
 
-    AlertasAvisos m_avisos{*this};
-    AlertasMenu m_menus{*this};
-    AlertasCuenta m_cuenta{*this};
-    AlertasChat m_chat{*this};
-    AlertasCategoria m_categoria{*this};
-    AlertasEstadis m_estadis{*this};
-    AlertasAmigos m_amigos{*this};
-    AlertasNuevaPartida m_nuevaPartida{*this};
-    AlertasFB m_fb{*this};
+    // The dialog families, held together so that the frame's own members
+    // stay its own; each family reaches back to this screen.
+    struct Familias {
+        explicit Familias(Alertas& pantalla)
+            : avisos(pantalla), menus(pantalla), cuenta(pantalla), chat(pantalla), categoria(pantalla),
+              estadis(pantalla), amigos(pantalla), nuevaPartida(pantalla), fb(pantalla) {}
+        AlertasAvisos avisos;
+        AlertasMenu menus;
+        AlertasCuenta cuenta;
+        AlertasChat chat;
+        AlertasCategoria categoria;
+        AlertasEstadis estadis;
+        AlertasAmigos amigos;
+        AlertasNuevaPartida nuevaPartida;
+        AlertasFB fb;
+    };
+    Familias m_familias{*this};
 };
