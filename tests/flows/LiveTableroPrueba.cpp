@@ -42,6 +42,18 @@ float TableroLivePrueba::anguloDe(int codigo) {
     return pararRuedaEn(angulo, "the opponent's wheel stops");
 }
 
+::testing::AssertionResult
+TableroLivePrueba::avanzarConLaRuedaRivalGirando(const std::function<bool()>& hasta, double limite,
+                                                 const char* que) {
+    return h.advanceUntil(
+        [&] {
+            if (tablero->isScheduled(PantallaTableroBase::CLAVE_GIRO))
+                tablero->cuerpoGavorna->setAngularVelocity(-10);
+            return hasta();
+        },
+        limite, que);
+}
+
 ::testing::AssertionResult TableroLivePrueba::pararRuedaEn(float angulo, const char* que) {
     tablero->cuerpoGavorna->setAngularVelocity(0);
     tablero->spriteGavorna->setRotation(angulo);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,10 @@ struct TableroLivePrueba {
     // The opponent's spin once it starts, held still at `angulo`, up to its
     // result; at most `espera` seconds for the spin to start.
     ::testing::AssertionResult sujetarRuedaRival(float angulo, double espera = 10.0);
+    // Advances until `hasta` holds, keeping every spin of the opponent's wheel
+    // turning so that no result comes meanwhile.
+    ::testing::AssertionResult avanzarConLaRuedaRivalGirando(const std::function<bool()>& hasta,
+                                                             double limite, const char* que);
     // Taps the key of `letra` on the open consonant or vowel panel.
     ::testing::AssertionResult tocarLetra(char letra);
     // A spin to `angulo` and the consonant `letra`, up to the end of the try.

@@ -182,13 +182,7 @@ TEST_P(RelevoDelTurno, LaRondaQueGanaElRivalCercaDelFinDelTiempoVuelveAlLobby) {
     ASSERT_NE(t, nullptr);
     if (automatico()) {
         // Its wheel is kept turning until 12 s are left, then stops on 1000.
-        ASSERT_TRUE(p.h.advanceUntil(
-            [&] {
-                if (t->isScheduled(PantallaTableroBase::CLAVE_GIRO))
-                    t->cuerpoGavorna->setAngularVelocity(-10);
-                return p.tiempo() == "12";
-            },
-            90.0, "12 s left"));
+        ASSERT_TRUE(p.avanzarConLaRuedaRivalGirando([&] { return p.tiempo() == "12"; }, 90.0, "12 s left"));
         p.h.random().push(0); // the pick comes 1 s after the result
         p.h.random().push(2); // a sure hit ...
         p.h.random().push(0); // ... of the panel's s
@@ -345,13 +339,7 @@ TEST_P(RelevoDelTurno, ElPanelQueCompletaElRivalEsSuyoAunqueSeAcabeSuTurno) {
     if (automatico()) {
         // Its wheel is kept turning until 5 s are left, then stops on 1000;
         // the time runs out before its try's end.
-        ASSERT_TRUE(p.h.advanceUntil(
-            [&] {
-                if (t->isScheduled(PantallaTableroBase::CLAVE_GIRO))
-                    t->cuerpoGavorna->setAngularVelocity(-10);
-                return p.tiempo() == "5";
-            },
-            90.0, "5 s left"));
+        ASSERT_TRUE(p.avanzarConLaRuedaRivalGirando([&] { return p.tiempo() == "5"; }, 90.0, "5 s left"));
         p.h.random().push(0); // the pick comes 1 s after the result
         p.h.random().push(2); // a sure hit ...
         p.h.random().push(0); // ... of the panel's s
@@ -462,12 +450,8 @@ TEST(RelevoDelTurnoAuto, ElTiempoDelRivalSeAcabaConSuRuedaGirando) {
     partida->setMiTurno(0);
     ASSERT_TRUE(p.abrir(Pantalla::TableroAuto, partida.get()));
     PantallaTableroBase* t = p.tablero;
-    ASSERT_TRUE(p.h.advanceUntil(
-        [&] {
-            if (t->isScheduled(PantallaTableroBase::CLAVE_GIRO)) t->cuerpoGavorna->setAngularVelocity(-10);
-            return p.h.logs().contains("SE ACABO EL TIEMPO");
-        },
-        95.0, "the opponent's time-out"));
+    ASSERT_TRUE(p.avanzarConLaRuedaRivalGirando([&] { return p.h.logs().contains("SE ACABO EL TIEMPO"); },
+                                                95.0, "the opponent's time-out"));
     EXPECT_NE(p.h.find("timeUp"), nullptr);
     EXPECT_FALSE(t->spriteGavorna->isVisible());
     EXPECT_FALSE(t->isScheduled(PantallaTableroBase::CLAVE_GIRO));
