@@ -40,6 +40,17 @@ bool entrar(ClienteDePrueba& c, const char* nombre, const char* clave, Usuario& 
     return c.enviar(q, r);
 }
 
+// A password change asked with the account's current password.
+bool cambiarClave(ClienteDePrueba& c, const char* nombre, const char* vieja, const char* nueva, Usuario& r) {
+    Usuario q;
+    q.setAccion("modificar_clave_con_clave");
+    q.setIdUsuario(c.idUsuario);
+    q.setNombre(nombre);
+    q.setPass(vieja);
+    q.agregarTexto("passNuevo", nueva);
+    return c.enviar(q, r);
+}
+
 std::set<std::string> clavesDeTabla(const std::string& idioma) {
     std::ifstream f(std::string(ZV_SOURCE_DIR) + "/resources/idiomas/string_" + idioma + ".plist");
     std::stringstream s;
@@ -196,14 +207,8 @@ TEST(CuentaServidor, AGuestBecomesAnAccountAndChangesItsPassword) {
     Usuario r;
     ASSERT_TRUE(a.enviar(q, r)) << r.getMensaje();
 
-    Usuario c;
-    c.setAccion("modificar_clave_con_clave");
-    c.setIdUsuario(a.idUsuario);
-    c.setNombre("Lola");
-    c.setPass("primera");
-    c.agregarTexto("passNuevo", "segunda");
     Usuario rc;
-    ASSERT_TRUE(a.enviar(c, rc)) << rc.getMensaje();
+    ASSERT_TRUE(cambiarClave(a, "Lola", "primera", "segunda", rc)) << rc.getMensaje();
 
     ClienteDePrueba b = servidor.cliente("d2");
     Usuario vieja, nueva;
@@ -406,14 +411,8 @@ TEST(CuentaServidor, ALogInCheckedAgainstAPasswordChangedMeanwhileIsCheckedAgain
         // The log-in has read the stored password and waits to hash against it.
         LoginRetenido login(servidor, retenido, "Lola", clave);
         ASSERT_TRUE(retenido.esperarDentro()) << clave;
-        Usuario c;
-        c.setAccion("modificar_clave_con_clave");
-        c.setIdUsuario(a.idUsuario);
-        c.setNombre("Lola");
-        c.setPass("vieja");
-        c.agregarTexto("passNuevo", "nueva");
         Usuario rc;
-        ASSERT_TRUE(a.enviar(c, rc)) << rc.getMensaje();
+        ASSERT_TRUE(cambiarClave(a, "Lola", "vieja", "nueva", rc)) << rc.getMensaje();
 
         Usuario rl;
         EXPECT_EQ(login.responder(rl), correcta) << clave;

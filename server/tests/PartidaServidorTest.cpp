@@ -33,6 +33,22 @@ eng::RefPtr<DatosPartida> turno(ClienteDePrueba& c, const DatosPartida& d, const
     return Partidas::getDatosListas(r.getDocument());
 }
 
+// A resend is answered with the game as the first send left it.
+void mismaPartida(const std::string& primera, const std::string& segunda) {
+    Partidas a, b;
+    a.deserialize(primera.c_str());
+    b.deserialize(segunda.c_str());
+    ASSERT_TRUE(a.getCorrecto()) << primera;
+    ASSERT_TRUE(b.getCorrecto()) << segunda;
+    const auto da = Partidas::getDatosListas(a.getDocument());
+    const auto db = Partidas::getDatosListas(b.getDocument());
+    EXPECT_EQ(da->ronda, db->ronda);
+    EXPECT_EQ(da->puntosPartida1, db->puntosPartida1);
+    EXPECT_EQ(da->puntosPartida2, db->puntosPartida2);
+    EXPECT_EQ(da->letrasAbiertas, db->letrasAbiertas);
+    EXPECT_EQ(da->tuturno, db->tuturno);
+}
+
 void lista(ClienteDePrueba& c, Partidas& r) {
     Partidas q;
     q.agregarTexto("nombre", c.nombre.c_str());
@@ -108,17 +124,7 @@ TEST_F(PartidaServidor, ATurnSentTwiceIsAppliedOnce) {
     const std::string primera = servidor.despachador->atender(cuerpo);
     // The same stored text again, as the board resends it.
     const std::string segunda = servidor.despachador->atender(cuerpo);
-    Partidas a, b;
-    a.deserialize(primera.c_str());
-    b.deserialize(segunda.c_str());
-    ASSERT_TRUE(a.getCorrecto()) << primera;
-    ASSERT_TRUE(b.getCorrecto()) << segunda;
-    const auto da = Partidas::getDatosListas(a.getDocument());
-    const auto db = Partidas::getDatosListas(b.getDocument());
-    EXPECT_EQ(da->puntosPartida1, db->puntosPartida1);
-    EXPECT_EQ(da->puntosPartida2, db->puntosPartida2);
-    EXPECT_EQ(da->letrasAbiertas, db->letrasAbiertas);
-    EXPECT_EQ(da->ronda, db->ronda);
+    mismaPartida(primera, segunda);
 }
 
 // Sends the same request body twice, as the client resends after a lost
@@ -222,18 +228,7 @@ TEST_F(PartidaServidor, ATurnReplayedFromThePendingMoveAfterALostReplyIsAppliedO
     Jugada jr;
     repetida.llenar(jr, *d, ana.idUsuario);
     const std::string segunda = ana.enviarTexto(jr);
-    Partidas a, b;
-    a.deserialize(primera.c_str());
-    b.deserialize(segunda.c_str());
-    ASSERT_TRUE(a.getCorrecto()) << primera;
-    ASSERT_TRUE(b.getCorrecto()) << segunda;
-    const auto da = Partidas::getDatosListas(a.getDocument());
-    const auto db = Partidas::getDatosListas(b.getDocument());
-    EXPECT_EQ(da->ronda, db->ronda);
-    EXPECT_EQ(da->puntosPartida1, db->puntosPartida1);
-    EXPECT_EQ(da->puntosPartida2, db->puntosPartida2);
-    EXPECT_EQ(da->letrasAbiertas, db->letrasAbiertas);
-    EXPECT_EQ(da->tuturno, db->tuturno);
+    mismaPartida(primera, segunda);
 }
 
 TEST_F(PartidaServidor, TheListsShowEveryGameInPlayAndTheNewestFinishedOnesLeftOnTheList) {
