@@ -70,7 +70,7 @@ void AlertasEstadis::enviarEstadis(int idUsuario) {
     auto estadis = eng::RefPtr<Estadis>::adopt(new Estadis());
     estadis->setIdUsuario(idUsuario);
     estadis->setAccion(Constantes::ACCION_OBTENER_ESTADIS);
-    HacerPeticion::peticion(estadis->serialize(), &pantalla, &Alertas::mostrarAlertaMenuPrincipalEstadis);
+    pedir(estadis->serialize(), &AlertasEstadis::mostrarAlertaMenuPrincipalEstadis);
 }
 
 void AlertasEstadis::enviarRanking() {

@@ -20,7 +20,7 @@ public:
     explicit AlertasEstadis(Alertas& pantalla_) : FamiliaDialogos(pantalla_) {}
 
     // Asks for the statistics of `idUsuario` (CodigoCierre::Estadisticas and EstadisticasElegido); the
-    // reply goes to the screen's mostrarAlertaMenuPrincipalEstadis.
+    // reply goes to mostrarAlertaMenuPrincipalEstadis.
     void enviarEstadis(int idUsuario);
     void mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* client, const eng::HttpResponse* response);
     void mostrarPantallaRankings();

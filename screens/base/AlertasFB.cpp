@@ -114,7 +114,7 @@ void AlertasFB::recivirLoginFBCompleto(eng::HttpClient*, const eng::HttpResponse
     eng::log("fbAmigos %d", m_abrirAmigosFBTrasLogin ? 1 : 0);
     if (m_abrirAmigosFBTrasLogin) {
         m_abrirAmigosFBTrasLogin = false;
-        pantalla.mostrarAlertaAmigosFBNuevaPartida();
+        pantalla.nuevaPartida().mostrarAlertaAmigosFBNuevaPartida();
     } else {
         capturarParaCompartir();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the close of a dialog leads to (Alertas::ocultarAlerta): a callback of
+// What the close of a dialog leads to (MarcoDialogo::ocultarAlerta): a callback of
 // the screen, the next dialog, or a request whose reply opens it.
 enum class CodigoCierre : int {
     // Closes only.

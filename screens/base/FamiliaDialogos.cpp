@@ -16,4 +16,4 @@ eng::EventListenerTouchOneByOne* FamiliaDialogos::listenerMenus() const {
     return pantalla.m_listenerMenus.get();
 }
 
-void FamiliaDialogos::soltarBtVolver() { pantalla.m_btVolver.reset(); }
+void FamiliaDialogos::soltarBtVolver() { pantalla.ponerBtVolver(nullptr); }

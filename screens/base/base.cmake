@@ -5,6 +5,7 @@ target_sources(zorvel_game PRIVATE
     screens/base/Encaje.cpp
     screens/base/EsperaPuente.cpp
     screens/base/FamiliaDialogos.cpp
+    screens/base/MarcoDialogo.cpp
     screens/base/PantallaBase.cpp
     screens/base/Piezas.cpp
     screens/base/PublicidadCompleta.cpp)

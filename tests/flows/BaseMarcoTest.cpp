@@ -238,7 +238,7 @@ TEST(BaseMarco, LosCodigosDeEstadisticasYRankingPidenAlServidor) {
     }
 }
 
-TEST(BaseMarco, LaRespuestaDeEstadisticasLlegaALaPantalla) {
+TEST(BaseMarco, LaRespuestaDeEstadisticasAbreSuDialogo) {
     EscenaBase e;
     e.pantalla->mostrarAlerta("mensaje", "", "");
     e.h.frame();
@@ -247,8 +247,10 @@ TEST(BaseMarco, LaRespuestaDeEstadisticasLlegaALaPantalla) {
     ASSERT_EQ(e.h.http().pendingCount(), 1u);
     e.h.http().answer(e.h.http().requests().front().id, 200, R"({"correcto":"true"})");
     e.h.frame();
-    EXPECT_EQ(e.pantalla->llamadas, Llamadas{"respuestaEstadis"});
+    EXPECT_TRUE(e.pantalla->llamadas.empty());
     EXPECT_FALSE(e.pantalla->hayCargando());
+    EXPECT_TRUE(e.pantalla->hayPopup());
+    EXPECT_NE(e.h.findByText(e.texto("estadisticas")), nullptr);
 }
 
 // A prompt whose buttons drop the flag at once, and a reply that opens an

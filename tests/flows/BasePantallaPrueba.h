@@ -17,23 +17,8 @@ public:
     void onCancelPartidaTR() override { llamadas.push_back("onCancelPartidaTR"); }
     void onEscogidoCatPanel(const char*, const char*) override { llamadas.push_back("onEscogidoCatPanel"); }
 
-    void mostrarAlertaMenuPrincipalAjustes() override { llamadas.push_back("ajustes"); }
-    void mostrarAlertaMenuPrincipalAjustesUsuario() override { llamadas.push_back("ajustesUsuario"); }
-    void mostrarAlertaMenuPrincipalAjustesJuego() override { llamadas.push_back("ajustesJuego"); }
-    void mostrarAlertaAmigos() override { llamadas.push_back("amigos"); }
-    void mostrarAlertaEnemigos() override { llamadas.push_back("enemigos"); }
-    void mostrarAlertaBuscarUsuariosAmigosEnemigos() override { llamadas.push_back("buscarAmigosEnemigos"); }
-    void mostrarAlertaAmigosEnemigos() override { llamadas.push_back("amigosEnemigos"); }
-    void mostrarChat(int idAmigo) override { llamadas.push_back("chat " + std::to_string(idAmigo)); }
-    void mostrarPantallaRankings() override { llamadas.push_back("rankings"); }
-    void mostrarAlertaAmigosNuevaPartida() override { llamadas.push_back("amigosNueva"); }
-    void mostrarAlertaAmigosFBNuevaPartida() override { llamadas.push_back("amigosFBNueva"); }
-    void mostrarAlertaBuscarUsuariosNuevaPartida() override { llamadas.push_back("buscarNueva"); }
-    void mostrarAlertaAmigosVelandosNuevaPartida() override { llamadas.push_back("velandosNueva"); }
-    void mostrarAlertaMenuPrincipalEstadis(eng::HttpClient* c, const eng::HttpResponse* r) override {
-        Alertas::mostrarAlertaMenuPrincipalEstadis(c, r);
-        llamadas.push_back("respuestaEstadis");
-    }
+    // Every dialog a close code leads to is recorded, not opened.
+    void abrirDialogo(CodigoCierre codigo) override { grabarDialogo(codigo); }
 };
 
 // A harness running a PantallaPrueba, with a screen table of stand-ins that

@@ -76,7 +76,7 @@ TEST(DialogosEstadis, CompartirConCuentaCapturaConLaCabeceraDelJuego) {
 
 TEST(DialogosEstadis, ElMenuDeRankingsEligeTipoYVuelve) {
     EscenaJuego e;
-    e.pantalla->mostrarPantallaRankings();
+    e.pantalla->estadis().mostrarPantallaRankings();
     e.h.frame();
     ASSERT_NE(e.nodo("btRankingGanadas"), nullptr);
     // Only the first icon is drawn smaller.

@@ -230,7 +230,7 @@ TEST(DialogosNuevaPartida, LaBusquedaMandaElNombreRecortadoDeMasDeDosBytes) {
 
 TEST(DialogosNuevaPartida, LosResultadosDeLaBusquedaSeEligenYSeReemplazan) {
     EscenaJuego e;
-    e.pantalla->mostrarAlertaBuscarUsuariosNuevaPartida();
+    e.pantalla->nuevaPartida().mostrarAlertaBuscarUsuariosNuevaPartida();
     e.h.frame();
     ASSERT_TRUE(e.h.tap("campoBuscar"));
     e.h.typeText("dani");
@@ -256,7 +256,7 @@ TEST(DialogosNuevaPartida, LosResultadosDeLaBusquedaSeEligenYSeReemplazan) {
 
 TEST(DialogosNuevaPartida, ResultadosQueLleganSinElDialogoNoSeMuestran) {
     EscenaJuego e;
-    e.pantalla->mostrarAlertaBuscarUsuariosNuevaPartida();
+    e.pantalla->nuevaPartida().mostrarAlertaBuscarUsuariosNuevaPartida();
     e.h.frame();
     ASSERT_TRUE(e.h.tap("campoBuscar"));
     e.h.typeText("dani");
@@ -277,7 +277,7 @@ TEST(DialogosNuevaPartida, AvisarAUnAmigoDelJuegoHermanoSiempreConfirma) {
     for (bool llega : {true, false}) {
         SCOPED_TRACE(llega);
         EscenaJuego e;
-        e.pantalla->mostrarAlertaAmigosVelandosNuevaPartida();
+        e.pantalla->nuevaPartida().mostrarAlertaAmigosVelandosNuevaPartida();
         ASSERT_TRUE(e.responder("listar_amigos_quenbrix",
                                 correcto(R"("listaAmigosEncontrados":[{"idUsuario":"61","nombre":"eva"}])")));
         ASSERT_TRUE(e.h.tapText("eva"));
@@ -303,7 +303,7 @@ TEST(DialogosNuevaPartida, AvisarAUnAmigoDelJuegoHermanoSiempreConfirma) {
 TEST(DialogosNuevaPartida, LosAmigosDeLaRedSocialSeRetanPorSuId) {
     EscenaJuego e;
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, "fb7");
-    e.pantalla->mostrarAlertaAmigosFBNuevaPartida();
+    e.pantalla->nuevaPartida().mostrarAlertaAmigosFBNuevaPartida();
     e.h.frame();
     EXPECT_TRUE(e.pantalla->hayCargando());
     EXPECT_EQ(e.h.javaSide().count("amigosFB"), 1u);
@@ -325,7 +325,7 @@ TEST(DialogosNuevaPartida, LosAmigosDeLaRedSocialSeRetanPorSuId) {
 TEST(DialogosNuevaPartida, LaRedSocialSinSesionPideEntrarPrimero) {
     EscenaJuego e;
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_ID_FB, "fb7");
-    e.pantalla->mostrarAlertaAmigosFBNuevaPartida();
+    e.pantalla->nuevaPartida().mostrarAlertaAmigosFBNuevaPartida();
     e.h.frame();
     e.puente("getAmigosFB");
     EXPECT_EQ(e.h.javaSide().count("loginFB"), 1u);

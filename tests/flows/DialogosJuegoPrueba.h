@@ -19,8 +19,12 @@ public:
     void onEscogidoCatPanel(const char* categoria, const char* panel) override {
         llamadas.push_back(std::string("categoria ") + categoria + " | " + panel);
     }
-    void mostrarAlertaBuscarUsuariosAmigosEnemigos() override { llamadas.push_back("buscarAmigosEnemigos"); }
-    void mostrarChat(int idAmigo) override { llamadas.push_back("chat " + std::to_string(idAmigo)); }
+    void abrirDialogo(CodigoCierre codigo) override {
+        if (codigo == CodigoCierre::BuscarAmigosEnemigos || codigo == CodigoCierre::Chat)
+            grabarDialogo(codigo);
+        else
+            Alertas::abrirDialogo(codigo);
+    }
 };
 
 // A harness running a PantallaJuego with a signed-in player (id 7, "ana").

@@ -24,16 +24,16 @@ eng::ui::ListView* lista(const EscenaDialogos& e) {
 // Opens a list of the mode (0 friends, 1 enemies) answered with `cuerpo`.
 void abrirLista(EscenaDialogos& e, int modo, const char* cuerpo) {
     if (modo == 1)
-        e.pantalla->mostrarAlertaEnemigos();
+        e.pantalla->amigos().mostrarAlertaEnemigos();
     else
-        e.pantalla->mostrarAlertaAmigos();
+        e.pantalla->amigos().mostrarAlertaAmigos();
     e.h.frame();
     ASSERT_TRUE(e.responder(modo == 1 ? "listar_enemigos" : "listar_amigos", cuerpo));
 }
 
 void abrirBusqueda(EscenaDialogos& e, int modo) {
     e.pantalla->amigos().elegirModoLista(modo);
-    e.pantalla->mostrarAlertaBuscarUsuariosAmigosEnemigos();
+    e.pantalla->amigos().mostrarAlertaBuscarUsuariosAmigosEnemigos();
     e.h.frame();
 }
 
@@ -52,7 +52,7 @@ TEST(DialogosMenuAmigos, ElMenuLlevaACadaListaAunConLaCargaPuesta) {
         SCOPED_TRACE(caso.fila);
         EscenaDialogos e;
         e.pantalla->amigos().elegirModoLista(7);
-        e.pantalla->mostrarAlertaAmigosEnemigos();
+        e.pantalla->amigos().mostrarAlertaAmigosEnemigos();
         e.pantalla->mostrarCargando();
         e.h.frame();
         e.h.tapAt(e.h.centreOf(e.nodo(caso.fila)));
@@ -163,7 +163,7 @@ TEST(DialogosMenuAmigos, ChatYEstadisticasVanConElUsuarioDeLaFila) {
 
 TEST(DialogosMenuAmigos, UnaListaFallidaSeReenviaYAlFinalAvisa) {
     EscenaDialogos e;
-    e.pantalla->mostrarAlertaEnemigos();
+    e.pantalla->amigos().mostrarAlertaEnemigos();
     e.h.frame();
     for (int i = 0; i < 21; ++i) {
         SCOPED_TRACE(i);

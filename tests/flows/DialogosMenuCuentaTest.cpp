@@ -24,7 +24,7 @@ struct EscenaCuenta : EscenaDialogos {
         abrir();
     }
     void abrir() {
-        pantalla->mostrarAlertaMenuPrincipalAjustesUsuario();
+        pantalla->cuenta().mostrarAlertaMenuPrincipalAjustesUsuario();
         h.frame();
     }
     eng::ui::EditBox* caja(const char* nombre) const { return dynamic_cast<eng::ui::EditBox*>(nodo(nombre)); }

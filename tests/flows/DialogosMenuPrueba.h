@@ -15,7 +15,12 @@ public:
     static PantallaDialogos* create();
 
     void onEscogidoCatPanel(const char*, const char*) override { llamadas.push_back("onEscogidoCatPanel"); }
-    void mostrarAlertaAmigosNuevaPartida() override { llamadas.push_back("amigosNueva"); }
+    void abrirDialogo(CodigoCierre codigo) override {
+        if (codigo == CodigoCierre::AmigosNuevaPartida)
+            grabarDialogo(codigo);
+        else
+            Alertas::abrirDialogo(codigo);
+    }
 };
 
 // A harness running a PantallaDialogos for a stored account.

@@ -35,7 +35,7 @@ std::string parametro(EscenaDialogos& e, const std::string& mensaje, const std::
 int opacidad(const eng::Node* n) { return n ? n->getOpacity() : -1; }
 
 void abrirAjustesJuego(EscenaDialogos& e) {
-    e.pantalla->mostrarAlertaMenuPrincipalAjustesJuego();
+    e.pantalla->menus().mostrarAlertaMenuPrincipalAjustesJuego();
     e.h.frame();
 }
 
@@ -94,15 +94,15 @@ TEST(DialogosMenu, ElMenuNoSeAbreSobreOtroDialogoNiAtiendeConLaCargaPuesta) {
     EscenaDialogos e;
     e.pantalla->mostrarAlerta("primero", "", "");
     e.pantalla->menus().mostrarAlertaMenuPrincipal();
-    e.pantalla->mostrarAlertaMenuPrincipalAjustes();
-    e.pantalla->mostrarAlertaMenuPrincipalAjustesJuego();
+    e.pantalla->menus().mostrarAlertaMenuPrincipalAjustes();
+    e.pantalla->menus().mostrarAlertaMenuPrincipalAjustesJuego();
     e.h.frame();
     EXPECT_EQ(e.nodo("btAjustes"), nullptr);
     EXPECT_EQ(e.nodo("btUsuario"), nullptr);
     EXPECT_EQ(e.nodo("checkSonido"), nullptr);
 
     EscenaDialogos f;
-    f.pantalla->mostrarAlertaMenuPrincipalAjustes();
+    f.pantalla->menus().mostrarAlertaMenuPrincipalAjustes();
     f.pantalla->mostrarCargando();
     f.h.frame();
     f.h.tapAt(f.h.centreOf(f.nodo("btJuego")));
@@ -119,7 +119,7 @@ TEST(DialogosMenu, ElMenuDeAjustesLlevaACuentaYAJuego) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.fila);
         EscenaDialogos e;
-        e.pantalla->mostrarAlertaMenuPrincipalAjustes();
+        e.pantalla->menus().mostrarAlertaMenuPrincipalAjustes();
         e.h.frame();
         ASSERT_TRUE(e.tocarYEsperar(caso.fila));
         EXPECT_NE(e.nodo(caso.nodoEsperado), nullptr);
@@ -131,7 +131,7 @@ TEST(DialogosMenu, CerrarSesionAvisaBorraLaCuentaYSale) {
     EscenaDialogos e;
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_TOKEN, "token-secreto");
     BDLocal::setStringForKey(BDLocal::BD_LOCAL_NOMBRE_USUARIO, "ana");
-    e.pantalla->mostrarAlertaMenuPrincipalAjustes();
+    e.pantalla->menus().mostrarAlertaMenuPrincipalAjustes();
     e.h.frame();
     ASSERT_TRUE(e.h.tap("btCerrarSesion"));
 

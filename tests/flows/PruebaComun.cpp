@@ -1,6 +1,8 @@
 #include "tests/flows/PruebaComun.h"
 
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/BDLocal.h"
@@ -35,6 +37,28 @@ bool PantallaGrabadora::init() {
     };
     eventos.addEventListenerWithSceneGraphPriority(teclas, this);
     return true;
+}
+
+void PantallaGrabadora::grabarDialogo(CodigoCierre codigo) {
+    using C = CodigoCierre;
+    static const std::map<C, const char*> nombres{{C::Ajustes, "ajustes"},
+                                                  {C::AjustesUsuario, "ajustesUsuario"},
+                                                  {C::AjustesJuego, "ajustesJuego"},
+                                                  {C::Amigos, "amigos"},
+                                                  {C::Enemigos, "enemigos"},
+                                                  {C::BuscarAmigosEnemigos, "buscarAmigosEnemigos"},
+                                                  {C::AmigosEnemigos, "amigosEnemigos"},
+                                                  {C::Rankings, "rankings"},
+                                                  {C::AmigosNuevaPartida, "amigosNueva"},
+                                                  {C::AmigosFBNuevaPartida, "amigosFBNueva"},
+                                                  {C::BuscarUsuariosNuevaPartida, "buscarNueva"},
+                                                  {C::AmigosVelandosNuevaPartida, "velandosNueva"}};
+    if (codigo == C::Chat) {
+        llamadas.push_back("chat " + std::to_string(idUsuarioElegido()));
+        return;
+    }
+    // A code that leads to no dialog opens none here either.
+    if (const auto nombre = nombres.find(codigo); nombre != nombres.end()) llamadas.push_back(nombre->second);
 }
 
 namespace prueba {

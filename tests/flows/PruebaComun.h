@@ -23,6 +23,11 @@ public:
     void onSalir() override { llamadas.push_back("onSalir"); }
     void onAceptarComodin() override { llamadas.push_back("onAceptarComodin"); }
 
+protected:
+    // Records the dialog a close code asked for ("ajustes", "chat 42"...).
+    void grabarDialogo(CodigoCierre codigo);
+
+public:
     // The background the player taps when no dialog is shown.
     eng::Node* fondo = nullptr;
     std::vector<std::string> llamadas;

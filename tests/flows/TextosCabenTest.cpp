@@ -248,10 +248,10 @@ TEST_P(Textos, Dialogos) {
     p.menus().mostrarAlertaMenuPrincipal();
     mirar(e.h, "menu");
     e.cerrar();
-    p.mostrarAlertaMenuPrincipalAjustes();
+    p.menus().mostrarAlertaMenuPrincipalAjustes();
     mirar(e.h, "ajustes");
     e.cerrar();
-    p.mostrarAlertaMenuPrincipalAjustesJuego();
+    p.menus().mostrarAlertaMenuPrincipalAjustesJuego();
     mirar(e.h, "ajustes_juego");
     e.cerrar();
     for (bool invitado : {true, false}) {
@@ -259,32 +259,32 @@ TEST_P(Textos, Dialogos) {
             BDLocal::setTrueForKey(BDLocal::BD_LOCAL_SOY_INVITADO);
         else
             BDLocal::setFalseForKey(BDLocal::BD_LOCAL_SOY_INVITADO);
-        p.mostrarAlertaMenuPrincipalAjustesUsuario();
+        p.cuenta().mostrarAlertaMenuPrincipalAjustesUsuario();
         mirar(e.h, invitado ? "cuenta_invitado" : "cuenta_usuario");
         e.cerrar();
     }
 
-    p.mostrarAlertaAmigosEnemigos();
+    p.amigos().mostrarAlertaAmigosEnemigos();
     mirar(e.h, "amigos_enemigos");
     e.cerrar();
     const std::string amigos = R"("listaAmigosEncontrados":[{"idUsuario":"5","nombre":")" + rival() +
                                R"("},)"
                                R"({"idUsuario":"8","nombre":"luis"}])";
-    p.mostrarAlertaAmigos();
+    p.amigos().mostrarAlertaAmigos();
     ASSERT_TRUE(e.responder("listar_amigos", correcto(amigos)));
     mirar(e.h, "amigos");
     e.cerrar();
-    p.mostrarAlertaEnemigos();
+    p.amigos().mostrarAlertaEnemigos();
     ASSERT_TRUE(e.responder("listar_enemigos",
                             correcto(R"("listaEnemigosEncontrados":[{"idUsuario":"9","nombre":"malo"}])")));
     mirar(e.h, "enemigos");
     e.cerrar();
-    p.mostrarAlertaAmigos();
+    p.amigos().mostrarAlertaAmigos();
     ASSERT_TRUE(e.responder("listar_amigos", correcto(R"("listaAmigosEncontrados":[])")));
     mirar(e.h, "amigos_vacia");
     e.cerrar();
     p.amigos().elegirModoLista(0);
-    p.mostrarAlertaBuscarUsuariosAmigosEnemigos();
+    p.amigos().mostrarAlertaBuscarUsuariosAmigosEnemigos();
     mirar(e.h, "buscar");
     dynamic_cast<eng::ui::EditBox*>(e.h.find("campoBuscar"))->setText("max");
     ASSERT_TRUE(e.h.tap("btBuscar"));
@@ -300,7 +300,7 @@ TEST_P(Textos, Dialogos) {
         correcto(R"("partidasGanadas":1234,"partidasPerdidas":987,"paneles":4321,"puntos":1234567)")));
     mirar(e.h, "estadisticas");
     e.cerrar();
-    p.mostrarPantallaRankings();
+    p.estadis().mostrarPantallaRankings();
     mirar(e.h, "rankings");
     e.cerrar();
     // Each ranking with values of its kind: games won, points, panels, a percentage.
@@ -328,7 +328,7 @@ TEST_P(Textos, Dialogos) {
     p.nuevaPartida().mostrarAlertaNuevaPartida();
     mirar(e.h, "nueva_partida");
     e.cerrar();
-    p.mostrarAlertaAmigosNuevaPartida();
+    p.nuevaPartida().mostrarAlertaAmigosNuevaPartida();
     ASSERT_TRUE(e.responder("listar_amigos", correcto(amigos)));
     mirar(e.h, "nueva_amigos");
     e.cerrar();
@@ -336,16 +336,16 @@ TEST_P(Textos, Dialogos) {
     p.nuevaPartida().mostrarAlertaNuevaPartida();
     mirar(e.h, "nueva_partida_velandos");
     e.cerrar();
-    p.mostrarAlertaAmigosVelandosNuevaPartida();
+    p.nuevaPartida().mostrarAlertaAmigosVelandosNuevaPartida();
     ASSERT_TRUE(e.responder("listar_amigos_quenbrix", correcto(amigos)));
     mirar(e.h, "nueva_velandos");
     e.cerrar();
-    p.mostrarAlertaAmigosFBNuevaPartida();
+    p.nuevaPartida().mostrarAlertaAmigosFBNuevaPartida();
     e.h.javaSide().reply("getAmigosFB", amigosFB({"100", "200"}));
     e.h.frame();
     mirar(e.h, "nueva_amigos_fb");
     e.cerrar();
-    p.mostrarAlertaBuscarUsuariosNuevaPartida();
+    p.nuevaPartida().mostrarAlertaBuscarUsuariosNuevaPartida();
     mirar(e.h, "nueva_buscar");
     e.cerrar();
     p.fb().mostrarAlertaInvitarAmigos();
