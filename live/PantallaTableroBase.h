@@ -127,9 +127,9 @@ protected:
     // lobby. A cancel from any other dialog (one that was up when the round
     // ended) leads nowhere, so the closing alert still shows after it.
     bool vuelveAlLobby() const;
-    // The alert that ends the round; close code 1 follows after `espera`.
+    // The alert that ends the round; CodigoCierre::Cancelar follows after `espera`.
     void alertaFinRonda(const std::string& mensaje, const char* imagen, const char* titulo, float espera);
-    // An alert that closes by itself with close code 1 after `espera`; while
+    // An alert that closes by itself with CodigoCierre::Cancelar after `espera`; while
     // a dialog or the mine's blast is up it waits for it. `deFinDeRonda`
     // marks the round's closing alert.
     void alertaQueSeCierra(const std::string& mensaje, const char* imagen, const char* titulo, float espera,
