@@ -7,7 +7,7 @@ namespace servidor {
 std::optional<Partida> AlmacenPartidas::cargar(std::int64_t id) {
     auto& s =
         m_db.sql("SELECT jugador1, IFNULL(jugador2, 0), aleatoria, estado, turno, ronda, ganador, idioma,"
-                 " categoria1, panel1, categoria2, panel2, categoria3, panel3, letras, creada, movida"
+                 " categoria1, panel1, categoria2, panel2, categoria3, panel3, letras, creada, movida, version"
                  " FROM partidas WHERE id = ?1");
     s.enlazar(1, id);
     if (!s.paso()) return std::nullopt;
@@ -28,6 +28,7 @@ std::optional<Partida> AlmacenPartidas::cargar(std::int64_t id) {
     p.letras = s.texto(14);
     p.creada = s.entero64(15);
     p.movida = s.entero64(16);
+    p.version = s.entero64(17);
 
     auto& l =
         m_db.sql("SELECT jugador, puntos1, puntos2, puntos3, bombas, comodin0, comodin1, comodin2, comodin3,"
@@ -46,6 +47,7 @@ std::optional<Partida> AlmacenPartidas::cargar(std::int64_t id) {
         lado->robado = l.entero(10);
         lado->borrada = l.entero(11);
         lado->ultimaJugada = l.texto(12);
+        lado->guardado = true;
     }
     return p;
 }
@@ -77,7 +79,19 @@ void AlmacenPartidas::crear(Partida& p) {
     if (p.tieneRival()) guardarLado(p.id, p.lados[1]);
 }
 
-void AlmacenPartidas::guardarLado(std::int64_t partida, const Lado& l) {
+void AlmacenPartidas::guardarLado(std::int64_t partida, Lado& l) {
+    if (l.guardado) {
+        auto& s = m_db.sql("UPDATE lados SET puntos1 = ?3, puntos2 = ?4, puntos3 = ?5, bombas = ?6, comodin0 = ?7,"
+                           " comodin1 = ?8, comodin2 = ?9, comodin3 = ?10, panel_res = ?11, robado = ?12,"
+                           " borrada = ?13, ultima_jugada = ?14 WHERE partida = ?1 AND jugador = ?2");
+        s.enlazar(1, partida).enlazar(2, l.jugador);
+        for (int i = 0; i < 3; ++i) s.enlazar(3 + i, l.puntos[static_cast<std::size_t>(i)]);
+        s.enlazar(6, l.bombas);
+        for (int i = 0; i < 4; ++i) s.enlazar(7 + i, l.comodines[static_cast<std::size_t>(i)]);
+        s.enlazar(11, l.panelRes).enlazar(12, l.robado).enlazar(13, l.borrada).enlazar(14, l.ultimaJugada);
+        s.ejecutar();
+        return;
+    }
     auto& s =
         m_db.sql("INSERT INTO lados (partida, jugador, puntos1, puntos2, puntos3, bombas, comodin0, comodin1,"
                  " comodin2, comodin3, panel_res, robado, borrada, ultima_jugada)"
@@ -91,11 +105,18 @@ void AlmacenPartidas::guardarLado(std::int64_t partida, const Lado& l) {
     for (int i = 0; i < 4; ++i) s.enlazar(7 + i, l.comodines[static_cast<std::size_t>(i)]);
     s.enlazar(11, l.panelRes).enlazar(12, l.robado).enlazar(13, l.borrada).enlazar(14, l.ultimaJugada);
     s.ejecutar();
+    l.guardado = true;
 }
 
-void AlmacenPartidas::guardar(const Partida& p) {
-    auto& s = m_db.sql("UPDATE partidas SET jugador2 = ?2, estado = ?3, turno = ?4, ronda = ?5, ganador = ?6,"
-                       " letras = ?7, movida = ?8 WHERE id = ?1");
+void AlmacenPartidas::guardar(Partida& p) {
+    // On the writer nothing else runs meanwhile; a recorded save must find
+    // the game as it was read.
+    auto& s = m_db.grabando()
+                  ? m_db.sql("UPDATE partidas SET jugador2 = ?2, estado = ?3, turno = ?4, ronda = ?5,"
+                             " ganador = ?6, letras = ?7, movida = ?8, version = ?9 + 1 WHERE id = ?1"
+                             " AND version = ?9")
+                  : m_db.sql("UPDATE partidas SET jugador2 = ?2, estado = ?3, turno = ?4, ronda = ?5,"
+                             " ganador = ?6, letras = ?7, movida = ?8, version = version + 1 WHERE id = ?1");
     s.enlazar(1, p.id);
     if (p.tieneRival())
         s.enlazar(2, p.lados[1].jugador);
@@ -103,7 +124,9 @@ void AlmacenPartidas::guardar(const Partida& p) {
         s.enlazarNulo(2);
     s.enlazar(3, p.estado).enlazar(4, p.turno).enlazar(5, p.ronda).enlazar(6, p.ganador).enlazar(7, p.letras);
     s.enlazar(8, p.movida);
+    if (m_db.grabando()) s.enlazar(9, p.version);
     s.ejecutar();
+    ++p.version;
     guardarLado(p.id, p.lados[0]);
     if (p.tieneRival()) guardarLado(p.id, p.lados[1]);
 }

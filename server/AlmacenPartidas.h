@@ -19,8 +19,10 @@ public:
     std::optional<Partida> cargar(std::int64_t id);
     // Inserts a new game (and its sides); sets `p.id`.
     void crear(Partida& p);
-    // Writes every field of the game and its sides back.
-    void guardar(const Partida& p);
+    // Writes every field of the game and its sides back, and counts the save
+    // in `p.version`. While the database records writes, the save is
+    // recorded to change nothing unless the game is still at the version read.
+    void guardar(Partida& p);
     void borrar(std::int64_t id);
 
     // Ids of the games of a player, newest move first.
@@ -41,7 +43,7 @@ public:
     std::optional<std::int64_t> hechaPor(int de, int para, const std::string& peticion, std::int64_t desde);
 
 private:
-    void guardarLado(std::int64_t partida, const Lado& l);
+    void guardarLado(std::int64_t partida, Lado& l);
 
     BaseDatos& m_db;
 };

@@ -2,13 +2,26 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
 #include <stdexcept>
 
 #include "server/Esquema.h"
 
 namespace servidor {
 
+namespace {
+// Before the library's first use in the process: with its memory figures
+// kept, every allocation of every connection takes one lock shared by all
+// of them, and the reading connections of the request threads queue on it
+// (and the writer with them).
+void prepararBiblioteca() {
+    static std::once_flag hecho;
+    std::call_once(hecho, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+} // namespace
+
 BaseDatos::BaseDatos(const std::string& ruta, Modo modo) : m_modo(modo) {
+    prepararBiblioteca();
     const int abrir =
         modo == Modo::Lectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(ruta.c_str(), &m_db, abrir | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
@@ -36,8 +49,19 @@ Sentencia& BaseDatos::sql(std::string_view texto) {
     auto it = m_cache.find(texto);
     if (it == m_cache.end())
         it = m_cache.emplace(std::string(texto), std::make_unique<Sentencia>(m_db, texto)).first;
-    if (m_modo == Modo::Lectura && !it->second->soloLee()) throw NecesitaEscritura();
-    return it->second->reiniciar();
+    Sentencia& s = it->second->reiniciar();
+    if (m_modo == Modo::Lectura && !s.soloLee()) {
+        if (!m_grabacion) throw NecesitaEscritura();
+        s.grabarEn(*m_grabacion);
+    }
+    return s;
+}
+
+void BaseDatos::reproducir(const Grabacion& g) {
+    for (const Grabacion::Paso& paso : g.pasos) {
+        sql(paso.texto).enlazar(paso.valores).ejecutar();
+        if (cambios() < 1) throw Conflicto();
+    }
 }
 
 void BaseDatos::ejecutarGuion(const char* guion) {
@@ -95,8 +119,14 @@ void BaseDatos::Marca::volver() {
     m_db.sql("RELEASE accion").ejecutar();
 }
 
-std::int64_t BaseDatos::ultimoId() const { return sqlite3_last_insert_rowid(m_db); }
-int BaseDatos::cambios() const { return sqlite3_changes(m_db); }
+std::int64_t BaseDatos::ultimoId() const {
+    if (m_grabacion) throw NecesitaEscritura();
+    return sqlite3_last_insert_rowid(m_db);
+}
+int BaseDatos::cambios() const {
+    if (m_grabacion) throw NecesitaEscritura();
+    return sqlite3_changes(m_db);
+}
 
 int BaseDatos::versionEsquema() {
     auto& s = sql("PRAGMA user_version");

@@ -13,11 +13,11 @@ struct sqlite3;
 
 namespace servidor {
 
-// Thrown by a reading connection for a statement that would write: the
-// action has to run again on the writing one.
-class NecesitaEscritura : public std::exception {
+// Thrown when writes recorded on a reading connection no longer fit the
+// database: a statement among them changed no row.
+class Conflicto : public std::exception {
 public:
-    const char* what() const noexcept override { return "a write on a reading connection"; }
+    const char* what() const noexcept override { return "the data read has changed meanwhile"; }
 };
 
 // The server's SQLite database in WAL mode. One connection, used by one
@@ -26,7 +26,8 @@ public:
 // The writing connection creates or migrates the schema and takes every
 // transaction with the write lock at once. A reading connection opens the
 // file read-only: its transactions read one snapshot, beside the writer,
-// and any statement that would write throws NecesitaEscritura before it runs.
+// and any statement that would write throws NecesitaEscritura before it runs,
+// or, while it records, is kept in the recording instead.
 class BaseDatos {
 public:
     enum class Modo { Escritura, Lectura };
@@ -69,6 +70,16 @@ public:
     int botConocido() const { return m_bot; }
     void recordarBot(int id) { m_bot = id; }
 
+    // A reading connection records its writing statements into `g` (until
+    // called with nullptr) rather than refusing them. What depends on a
+    // write's outcome (`cambios`, `ultimoId`) cannot be known then and throws
+    // NecesitaEscritura.
+    void grabar(Grabacion* g) { m_grabacion = g; }
+    bool grabando() const { return m_grabacion != nullptr; }
+    // Runs recorded writes in their order; each must change a row, or it
+    // throws Conflicto (the caller undoes what ran).
+    void reproducir(const Grabacion& g);
+
     std::int64_t ultimoId() const;
     int cambios() const;
     int versionEsquema();
@@ -79,6 +90,7 @@ private:
     sqlite3* m_db = nullptr;
     Modo m_modo;
     int m_bot = 0;
+    Grabacion* m_grabacion = nullptr;
     std::map<std::string, std::unique_ptr<Sentencia>, std::less<>> m_cache;
 };
 

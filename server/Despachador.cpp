@@ -25,8 +25,10 @@ namespace {
 enum Acceso { kLibre, kConSesion, kConSesionOtroUsuario };
 // Actions that mostly only read are tried first on a reading connection,
 // beside the writer; the few times they have to write, they run again on
-// the writing one.
-enum Modo { kEscribe, kLeePrimero };
+// the writing one. A planned action is worked out on a reading connection
+// too, its writes recorded; the writer only runs them, and runs the whole
+// action itself when the data read has changed meanwhile.
+enum Modo { kEscribe, kLeePrimero, kPlanea };
 } // namespace
 
 struct EntradaAccion {
@@ -80,7 +82,7 @@ constexpr EntradaAccion kAcciones[] = {
     {K::ACCION_PARTIDA_FIN, kConSesion, &Acciones::fin},
     {K::ACCION_INFO_PARTIDA, kConSesion, &Acciones::infoPartida, kLeePrimero},
     {K::ACCION_DING, kConSesion, &Acciones::ding},
-    {K::ACCION_TOMA_RESPUESTA, kConSesion, &Acciones::tomaJugada, kEscribe, true},
+    {K::ACCION_TOMA_RESPUESTA, kConSesion, &Acciones::tomaJugada, kPlanea, true},
     {K::ACCION_PONER_CATEGORIA_RONDA, kConSesion, &Acciones::ponerCategoria},
     // The match starter names the other player in "idUsuario".
     {K::ACCION_DAME_PANELES, kConSesionOtroUsuario, &Acciones::damePaneles},
@@ -156,6 +158,7 @@ Despachador::Despachador(Configuracion config, Reloj reloj)
     paneles(m_config.idioma); // a missing or bad panel file stops the start
     // A private in-memory database has no second connection.
     m_lectura = m_config.baseDatos != ":memory:" && m_config.baseDatos.rfind("file:", 0) != 0;
+    m_semillas.seed(m_config.semilla ? m_config.semilla + 1 : std::random_device{}());
     m_escritor = std::thread([this] { escribir(); });
 }
 
@@ -210,6 +213,9 @@ void Despachador::ejecutar(BaseDatos& db, const Peticion& peticion, const Prepar
         c.token = peticion.texto("token", "");
         const Sesiones::Acceso acceso = sesiones.comprobar(preparado.hashToken, !entrada->rotaToken);
         if (acceso.usuario == 0) throw Rechazo(Mensajes::kTokenViejo);
+        // What the previous token gets depends on the session's state when
+        // it is rotated: left to the writer.
+        if (acceso.anterior && db.grabando()) throw NecesitaEscritura();
         // A request for one account with the token of another is refused.
         if (entrada->acceso == kConSesion && peticion.tiene("idUsuario") &&
             peticion.entero("idUsuario") != acceso.usuario)
@@ -253,6 +259,25 @@ void Despachador::escribirLote(const std::vector<Trabajo*>& lote) {
     try {
         Transaccion t(*m_db);
         for (Trabajo* trabajo : lote) {
+            if (trabajo->plan) {
+                // Worked out on a reading connection: its writes only, as long
+                // as what was read still stands; else the action runs here.
+                BaseDatos::Marca marca(*m_db);
+                try {
+                    m_db->reproducir(*trabajo->plan);
+                    marca.soltar();
+                    continue;
+                } catch (const Conflicto&) {
+                    marca.volver();
+                    trabajo->respuesta = Respuesta();
+                } catch (const std::exception& e) {
+                    marca.volver();
+                    std::fprintf(stderr, "zorvel_server: %s failed: %s\n",
+                                 std::string(trabajo->entrada->nombre).c_str(), e.what());
+                    trabajo->resultado = Mensajes::kServidor;
+                    continue;
+                }
+            }
             BaseDatos::Marca marca(*m_db);
             try {
                 if (trabajo->soloListas) {
@@ -320,8 +345,17 @@ std::string Despachador::atender(std::string_view cuerpo) {
             }
             devolverLector(std::move(lector));
         }
+        Trabajo trabajo{peticion, preparado, entrada};
+        Grabacion plan;
+        if (entrada->modo == kPlanea && m_lectura) {
+            try {
+                planear(trabajo, plan);
+            } catch (...) {
+                usuario = trabajo.usuario;
+                throw;
+            }
+        }
         if (!hecha) {
-            Trabajo trabajo{peticion, preparado, entrada};
             {
                 std::lock_guard<std::mutex> lock(m_mutexCola);
                 m_cola.push_back(&trabajo);
@@ -396,6 +430,38 @@ void Despachador::prepararClaves(const Peticion& peticion, std::string_view acci
         preparado.claveNueva.reset();
         preparado.clavesVistas.clear();
     }
+}
+
+void Despachador::planear(Trabajo& trabajo, Grabacion& plan) {
+    std::mt19937 azar;
+    {
+        std::lock_guard<std::mutex> lock(m_mutexSemillas);
+        azar.seed(m_semillas());
+    }
+    std::unique_ptr<BaseDatos> lector = tomarLector();
+    try {
+        Transaccion t(*lector);
+        lector->grabar(&plan);
+        try {
+            ejecutar(*lector, trabajo.peticion, trabajo.preparado, trabajo.entrada, azar, trabajo.usuario,
+                     trabajo.respuesta);
+        } catch (...) {
+            lector->grabar(nullptr);
+            throw;
+        }
+        lector->grabar(nullptr);
+        t.confirmar();
+        trabajo.plan = &plan;
+    } catch (const NecesitaEscritura&) {
+        // Left to the writer, from the start.
+        plan.pasos.clear();
+        trabajo.respuesta = Respuesta();
+        trabajo.usuario = 0;
+    } catch (...) {
+        devolverLector(std::move(lector));
+        throw;
+    }
+    devolverLector(std::move(lector));
 }
 
 void Despachador::leerListas(Trabajo& trabajo) {

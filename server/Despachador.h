@@ -22,6 +22,7 @@ class BaseDatos;
 class Paneles;
 class Peticion;
 struct EntradaAccion;
+struct Grabacion;
 struct Preparado;
 struct Contexto;
 
@@ -72,8 +73,13 @@ private:
         const char* resultado = "ok"; // or the key of the refusal
         int usuario = 0;
         bool soloListas = false; // only the lists of a committed action are left to read
+        const Grabacion* plan = nullptr; // its writes, when worked out on a reading connection
         std::binary_semaphore hecho{0};
     };
+    // Works the action out on a reading connection, recording its writes
+    // into `plan` and its reply into the job's; leaves the job as it was when
+    // the action has to run on the writer.
+    void planear(Trabajo& trabajo, Grabacion& plan);
     // Adds the lists to the reply of a committed action.
     void leerListas(Trabajo& trabajo);
     // The writer's thread: takes every action waiting and runs them as one batch.
@@ -86,6 +92,8 @@ private:
     std::mutex m_mutexPaneles;
     std::map<std::string, std::unique_ptr<Paneles>> m_paneles;
     std::mt19937 m_azar; // the writer's
+    std::mutex m_mutexSemillas;
+    std::mt19937 m_semillas; // seeds of the actions worked out beside the writer
     bool m_lectura = false;
     std::mutex m_mutexLectores;
     std::vector<std::unique_ptr<BaseDatos>> m_lectores; // reading connections not in use

@@ -113,6 +113,11 @@ CREATE TABLE reportes (
     R"sql(
 ALTER TABLE partidas ADD COLUMN peticion TEXT NOT NULL DEFAULT '';
 )sql",
+    // 3: a game's count of saves, so that a turn worked out on what was read
+    // is stored only if the game has not changed since.
+    R"sql(
+ALTER TABLE partidas ADD COLUMN version INTEGER NOT NULL DEFAULT 0;
+)sql",
 };
 
 } // namespace

@@ -27,7 +27,7 @@ Partida Juego::nueva(Contexto& c, int jugador1, int jugador2) {
 
 void Juego::guardarNueva(Contexto& c, Partida& p) { c.partidas.crear(p); }
 
-void Juego::guardar(Contexto& c, const Partida& p) { c.partidas.guardar(p); }
+void Juego::guardar(Contexto& c, Partida& p) { c.partidas.guardar(p); }
 
 void Juego::empezar(Contexto& c, Partida& p, int primero) {
     p.estado = 1;

@@ -32,7 +32,7 @@ public:
 
 private:
     static void anotarResultado(Contexto& c, const Partida& p);
-    static void guardar(Contexto& c, const Partida& p);
+    static void guardar(Contexto& c, Partida& p);
 };
 
 } // namespace servidor

@@ -16,6 +16,7 @@ struct Lado {
     int robado = 0;           // the rival stole this player's round points
     int borrada = 0;          // taken off this player's finished list
     std::string ultimaJugada; // key of the last turn applied (see `tomaJugada`)
+    bool guardado = false;    // the side's row is in the database
 };
 
 // One turn-based game as the database keeps it. `lados[1]` is empty
@@ -34,6 +35,7 @@ struct Partida {
     std::int64_t creada = 0;
     std::int64_t movida = 0;
     std::string peticion; // hash of the request that made the game
+    std::int64_t version = 0; // saves so far; every save adds one
     std::array<Lado, 2> lados;
 
     bool tieneRival() const { return lados[1].jugador != 0; }

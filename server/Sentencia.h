@@ -1,13 +1,37 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace servidor {
+
+// Thrown by a reading connection for a statement that would write: the
+// action has to run again on the writing one.
+class NecesitaEscritura : public std::exception {
+public:
+    const char* what() const noexcept override { return "a write on a reading connection"; }
+};
+
+// A value bound to a statement: null, an integer or a text.
+using ValorSql = std::variant<std::monostate, std::int64_t, std::string>;
+
+// The writes an action would make, kept in order instead of run: the text
+// of each statement and its bound values, to be run later on the writing
+// connection.
+struct Grabacion {
+    struct Paso {
+        std::string texto;
+        std::vector<ValorSql> valores; // parameter i + 1 at i
+    };
+    std::vector<Paso> pasos;
+};
 
 // One prepared SQL statement. Values are always bound, never pasted into the
 // text. Parameters are numbered from 1, result columns from 0. The statement
@@ -43,10 +67,21 @@ public:
     bool conFila() const { return m_conFila; }
     // Lets go of a row in hand (keeping the bindings).
     void soltar();
+    // Until the next `reiniciar`, bindings are kept and `ejecutar` adds the
+    // statement to `g` instead of running it (a writing statement on a
+    // reading connection); `paso` throws NecesitaEscritura.
+    void grabarEn(Grabacion& g) { m_grabacion = &g; }
+    // Binds the values kept by a recording.
+    Sentencia& enlazar(const std::vector<ValorSql>& valores);
 
 private:
+    void guardarValor(int i, ValorSql v);
+
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
+    std::string m_texto;
+    Grabacion* m_grabacion = nullptr;
+    std::vector<ValorSql> m_valores; // while recording
     bool m_enCurso = false;
     bool m_conFila = false;
 };

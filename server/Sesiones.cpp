@@ -47,7 +47,9 @@ std::string Sesiones::rotar(const std::string& hash, const std::string& nuevo, c
         .enlazar(2, hashNuevo)
         .enlazar(3, ahora)
         .ejecutar();
-    if (m_db.cambios() > 0) return nuevo;
+    // Recorded, it is to change the row or nothing is stored: the token was
+    // the current one when read (the caller saw to that).
+    if (m_db.grabando() || m_db.cambios() > 0) return nuevo;
     // Shown with the previous token while the current one was never used:
     // the client never got it, so it gets another.
     m_db.sql("UPDATE sesiones SET token = ?2, usado = 0, fecha = ?3 WHERE anterior = ?1 AND usado = 0")

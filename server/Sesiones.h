@@ -31,7 +31,8 @@ public:
     // Puts `nuevo` (with its SHA-256 `hashNuevo`, both made by the caller) in
     // place of the session's token of hash `hashToken`; returns `nuevo`, or
     // empty when no new one is due (the request used the previous token after
-    // the new one was seen).
+    // the new one was seen). While the database records writes, only a
+    // current token may be rotated.
     std::string rotar(const std::string& hashToken, const std::string& nuevo, const std::string& hashNuevo,
                       std::int64_t ahora);
     // Ends every session of the account but the one of `token`.
