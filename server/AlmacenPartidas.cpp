@@ -5,10 +5,10 @@
 namespace servidor {
 
 std::optional<Partida> AlmacenPartidas::cargar(std::int64_t id) {
-    auto& s =
-        m_db.sql("SELECT jugador1, IFNULL(jugador2, 0), aleatoria, estado, turno, ronda, ganador, idioma,"
-                 " categoria1, panel1, categoria2, panel2, categoria3, panel3, letras, creada, movida, version"
-                 " FROM partidas WHERE id = ?1");
+    auto& s = m_db.sql(
+        "SELECT jugador1, IFNULL(jugador2, 0), aleatoria, estado, turno, ronda, ganador, idioma,"
+        " categoria1, panel1, categoria2, panel2, categoria3, panel3, letras, creada, movida, version"
+        " FROM partidas WHERE id = ?1");
     s.enlazar(1, id);
     if (!s.paso()) return std::nullopt;
     Partida p;
@@ -81,9 +81,10 @@ void AlmacenPartidas::crear(Partida& p) {
 
 void AlmacenPartidas::guardarLado(std::int64_t partida, Lado& l) {
     if (l.guardado) {
-        auto& s = m_db.sql("UPDATE lados SET puntos1 = ?3, puntos2 = ?4, puntos3 = ?5, bombas = ?6, comodin0 = ?7,"
-                           " comodin1 = ?8, comodin2 = ?9, comodin3 = ?10, panel_res = ?11, robado = ?12,"
-                           " borrada = ?13, ultima_jugada = ?14 WHERE partida = ?1 AND jugador = ?2");
+        auto& s =
+            m_db.sql("UPDATE lados SET puntos1 = ?3, puntos2 = ?4, puntos3 = ?5, bombas = ?6, comodin0 = ?7,"
+                     " comodin1 = ?8, comodin2 = ?9, comodin3 = ?10, panel_res = ?11, robado = ?12,"
+                     " borrada = ?13, ultima_jugada = ?14 WHERE partida = ?1 AND jugador = ?2");
         s.enlazar(1, partida).enlazar(2, l.jugador);
         for (int i = 0; i < 3; ++i) s.enlazar(3 + i, l.puntos[static_cast<std::size_t>(i)]);
         s.enlazar(6, l.bombas);

@@ -18,6 +18,9 @@ struct Configuracion {
     // Called on the thread about to hash a password, just before it does
     // (tests hold a hash there); empty in the server.
     std::function<void()> antesDeHashear;
+    // Called on the request's thread when a turn worked out beside the writer
+    // is about to be handed to it (tests hold it there); empty in the server.
+    std::function<void()> trasPlanear;
 };
 
 } // namespace servidor

@@ -354,6 +354,7 @@ std::string Despachador::atender(std::string_view cuerpo) {
                 usuario = trabajo.usuario;
                 throw;
             }
+            if (trabajo.plan && m_config.trasPlanear) m_config.trasPlanear();
         }
         if (!hecha) {
             {

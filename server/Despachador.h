@@ -72,7 +72,7 @@ private:
         Respuesta respuesta;
         const char* resultado = "ok"; // or the key of the refusal
         int usuario = 0;
-        bool soloListas = false; // only the lists of a committed action are left to read
+        bool soloListas = false;         // only the lists of a committed action are left to read
         const Grabacion* plan = nullptr; // its writes, when worked out on a reading connection
         std::binary_semaphore hecho{0};
     };

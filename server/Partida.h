@@ -34,7 +34,7 @@ struct Partida {
     std::string letras; // letters opened on the current round's panel
     std::int64_t creada = 0;
     std::int64_t movida = 0;
-    std::string peticion; // hash of the request that made the game
+    std::string peticion;     // hash of the request that made the game
     std::int64_t version = 0; // saves so far; every save adds one
     std::array<Lado, 2> lados;
 

@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Jugada.h"
+#include "core/Partidas.h"
+#include "core/Usuario.h"
 #include "server/AlmacenUsuarios.h"
 #include "server/BaseDatos.h"
 #include "server/Respuesta.h"
 #include "server/Transaccion.h"
 #include "server/tests/ClienteDePrueba.h"
+#include "server/tests/JugadaDePrueba.h"
 
 namespace {
 
@@ -108,6 +112,96 @@ TEST_F(Base, AReadingConnectionRefusesWritesAndSeesEachCommitInItsNextTransactio
     servidor::Transaccion t(lector);
     EXPECT_EQ(cuantos(lector), 1);
     t.confirmar();
+}
+
+// A reading connection can record the writes an action would make; the
+// writer runs them later, each one having to change a row.
+TEST_F(Base, WritesRecordedOnAReadingConnectionRunOnTheWriterOnlyWhileEachChangesARow) {
+    BaseDatos escritor(ruta);
+    {
+        servidor::Transaccion t(escritor);
+        reporte(escritor, "uno");
+        t.confirmar();
+    }
+    BaseDatos lector(ruta, BaseDatos::Modo::Lectura);
+    servidor::Grabacion bien, mal;
+    {
+        servidor::Transaccion t(lector);
+        lector.grabar(&bien);
+        reporte(lector, "dos");
+        lector.sql("UPDATE reportes SET detalle = ?2 WHERE motivo = ?1")
+            .enlazar(1, "uno")
+            .enlazar(2, "visto")
+            .ejecutar();
+        // Nothing ran here, and what depends on a write's outcome is not known.
+        EXPECT_THROW(lector.cambios(), servidor::NecesitaEscritura);
+        EXPECT_THROW(lector.ultimoId(), servidor::NecesitaEscritura);
+        EXPECT_THROW(lector.sql("DELETE FROM reportes RETURNING id").paso(), servidor::NecesitaEscritura);
+        lector.grabar(&mal);
+        reporte(lector, "tres");
+        lector.sql("UPDATE reportes SET detalle = 'x' WHERE motivo = ?1").enlazar(1, "nadie").ejecutar();
+        lector.grabar(nullptr);
+        EXPECT_EQ(cuantos(lector), 1);
+        EXPECT_THROW(reporte(lector, "cuatro"), servidor::NecesitaEscritura);
+        t.confirmar();
+    }
+    ASSERT_EQ(bien.pasos.size(), 2u);
+    ASSERT_EQ(mal.pasos.size(), 2u);
+
+    servidor::Transaccion t(escritor);
+    {
+        BaseDatos::Marca m(escritor);
+        escritor.reproducir(bien);
+        m.soltar();
+    }
+    {
+        // The second statement changes nothing: what the first did goes too.
+        BaseDatos::Marca m(escritor);
+        EXPECT_THROW(escritor.reproducir(mal), servidor::Conflicto);
+        m.volver();
+    }
+    t.confirmar();
+    EXPECT_EQ(cuantos(escritor), 2);
+    auto& q = escritor.sql("SELECT motivo, detalle FROM reportes ORDER BY id");
+    ASSERT_TRUE(q.paso());
+    EXPECT_EQ(q.texto(0), "uno");
+    EXPECT_EQ(q.texto(1), "visto");
+    ASSERT_TRUE(q.paso());
+    EXPECT_EQ(q.texto(0), "dos");
+    EXPECT_FALSE(q.paso());
+}
+
+// A database made before games counted their saves is moved on at start and
+// its games are played on.
+TEST_F(Base, ADatabaseWhoseGamesDoNotCountTheirSavesIsMigratedAndPlayedOn) {
+    ClienteDePrueba ana = s.cliente("dispositivo-ana");
+    ASSERT_TRUE(ana.entrarComoInvitado());
+    Usuario q;
+    q.setIdUsuario(ana.idUsuario);
+    q.setNombre(ana.nombre.c_str());
+    q.setAccion("partida_aleatoria");
+    Partidas rp;
+    ASSERT_TRUE(ana.enviar(q, rp)) << rp.getMensaje();
+    const auto d = ClienteDePrueba::partidaDeLista(rp, "listaJugadasMias", 0);
+    ASSERT_TRUE(d);
+    s.despachador.reset();
+    {
+        BaseDatos db(ruta);
+        db.ejecutarGuion("ALTER TABLE partidas DROP COLUMN version; PRAGMA user_version=2;");
+    }
+    s.reiniciar();
+    {
+        BaseDatos db(ruta, BaseDatos::Modo::Lectura);
+        EXPECT_EQ(db.versionEsquema(), 3);
+    }
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        JugadaDePrueba jp;
+        jp.tiradas = {-1};
+        Jugada j;
+        jp.llenar(j, *d, ana.idUsuario);
+        Partidas r;
+        EXPECT_TRUE(ana.enviar(j, r)) << vuelta << ": " << r.getMensaje();
+    }
 }
 
 TEST_F(Base, TheLogIsCheckpointedEvenWithAStatementLeftAtARow) {

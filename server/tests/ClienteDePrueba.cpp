@@ -97,6 +97,7 @@ void ServidorDePrueba::reiniciar() {
     despachador.reset();
     servidor::Configuracion config = configuracion(carpeta, espera);
     config.antesDeHashear = antesDeHashear;
+    config.trasPlanear = trasPlanear;
     despachador = std::make_unique<servidor::Despachador>(std::move(config), [adelanto = adelanto] {
         const auto ahora = std::chrono::system_clock::now().time_since_epoch();
         return std::chrono::duration_cast<std::chrono::seconds>(ahora).count() + adelanto->load();

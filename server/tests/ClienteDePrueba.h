@@ -55,6 +55,7 @@ struct ServidorDePrueba {
     int espera = 0;
     // Given to the dispatcher's settings at each (re)start.
     std::function<void()> antesDeHashear;
+    std::function<void()> trasPlanear;
     // Seconds added to the system clock the server reads (moved by tests).
     std::shared_ptr<std::atomic<std::int64_t>> adelanto = std::make_shared<std::atomic<std::int64_t>>(0);
 };

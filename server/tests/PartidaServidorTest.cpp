@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "core/Estadis.h"
 #include "core/Partidas.h"
+#include "core/ReglasLectura.h"
 #include "core/Usuario.h"
 #include "server/tests/ClienteDePrueba.h"
 #include "server/tests/JugadaDePrueba.h"
@@ -412,5 +418,141 @@ TEST(PartidaAleatoriaListas, AWaitingGameDueForTheServersOpponentIsHandedToItWhi
         lista(ana, r);
         EXPECT_EQ(r.countListaJugadasMias(), 1);
         EXPECT_EQ(r.countListaJugadasPendientes(), 0);
+    }
+}
+
+namespace {
+
+// Holds the next turn the server works out beside the writer, once armed,
+// before it is handed to the writer, until let go.
+class PlanRetenido {
+public:
+    std::function<void()> gancho() {
+        return [this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_armado) return;
+            m_armado = false;
+            m_dentro = true;
+            m_cambio.notify_all();
+            m_cambio.wait(lock, [this] { return m_suelto; });
+        };
+    }
+    void armar() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_armado = true;
+        m_dentro = m_suelto = false;
+    }
+    // Bounded only so that a broken server fails the test instead of hanging it.
+    bool esperarDentro() {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cambio.wait_for(lock, std::chrono::seconds(30), [this] { return m_dentro; });
+    }
+    void soltar() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_suelto = true;
+        m_armado = false;
+        m_cambio.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cambio;
+    bool m_armado = false, m_dentro = false, m_suelto = false;
+};
+
+} // namespace
+
+// A turn is worked out on what a reading connection saw; when the game or
+// the token changed before the writer stores it, the turn is worked out
+// again on what is there then: a turn is never applied twice, nor onto a
+// game that is over, nor with a token nobody keeps.
+TEST(PartidaConcurrente, ATurnWhoseGameOrTokenChangedAfterItWasWorkedOutIsWorkedOutAgain) {
+    enum Entretanto { kReenviada, kRendida, kTokenNuevo };
+    for (const Entretanto entretanto : {kReenviada, kRendida, kTokenNuevo}) {
+        SCOPED_TRACE(entretanto == kReenviada ? "resent" : entretanto == kRendida ? "given up" : "new token");
+        PlanRetenido retenido;
+        ServidorDePrueba servidor;
+        servidor.trasPlanear = retenido.gancho();
+        servidor.reiniciar();
+        ClienteDePrueba ana = servidor.cliente("dispositivo-ana");
+        ASSERT_TRUE(ana.entrarComoInvitado());
+        const auto d = nuevaAleatoria(ana);
+        ASSERT_TRUE(d);
+        JugadaDePrueba jp;
+        jp.tiradas = {700};
+        Jugada j;
+        jp.llenar(j, *d, ana.idUsuario);
+        // The body Ana would send, kept to be sent from a thread of its own.
+        // (The records read the device and token of the client that last
+        // sent, so this one lives as long as the replies are read.)
+        std::string cuerpo;
+        ClienteDePrueba captura(
+            [&cuerpo](const std::string& t) {
+                cuerpo = t;
+                return std::string();
+            },
+            ana.deviceID);
+        captura.token = ana.token;
+        captura.idUsuario = ana.idUsuario;
+        captura.enviarTexto(j);
+
+        retenido.armar();
+        std::string primera;
+        std::thread hilo([&] { primera = servidor.despachador->atender(cuerpo); });
+        if (!retenido.esperarDentro()) {
+            retenido.soltar();
+            hilo.join();
+            FAIL() << "the turn was never worked out beside the writer";
+        }
+        std::string segunda;
+        Partidas rendida;
+        if (entretanto == kReenviada) {
+            segunda = servidor.despachador->atender(cuerpo);
+        } else if (entretanto == kRendida) {
+            Partidas q;
+            q.setIdUsuario(ana.idUsuario);
+            q.setIdPartida(d->idPartida.c_str());
+            q.setAccion("terminar_partida");
+            EXPECT_TRUE(ana.enviar(q, rendida)) << rendida.getMensaje();
+        } else {
+            Usuario q;
+            q.setIdUsuario(ana.idUsuario);
+            q.setAccion("accion_token");
+            Usuario r;
+            EXPECT_TRUE(ana.enviar(q, r)) << r.getMensaje();
+        }
+        retenido.soltar();
+        hilo.join();
+
+        Partidas r;
+        r.deserialize(primera.c_str());
+        if (entretanto == kReenviada) {
+            // Applied once: both replies show the game the first one left.
+            mismaPartida(segunda, primera);
+            const auto tras = Partidas::getDatosListas(r.getDocument());
+            ASSERT_TRUE(tras);
+            if (tras->ronda == 1) { EXPECT_EQ(tras->puntosPartida1[0], 700); }
+        } else if (entretanto == kRendida) {
+            EXPECT_FALSE(r.getCorrecto()) << primera;
+            EXPECT_STREQ(r.getMensaje(), "error_info_partida");
+            Partidas l;
+            lista(ana, l);
+            ASSERT_EQ(l.countListaJugadasTerminadas(), 1);
+            const auto t = ClienteDePrueba::partidaDeLista(l, "listaJugadasTerminadas", 0);
+            EXPECT_EQ(t->estado, 3);
+            EXPECT_EQ(t->puntosPartida1[0], 0) << "the turn was applied to a game given up";
+        } else {
+            // The turn came with the token before the new one: it gets yet
+            // another, and that one is kept.
+            ASSERT_TRUE(r.getCorrecto()) << primera;
+            const std::string dado =
+                ReglasLectura::texto(ReglasLectura::miembro(r.getDocument(), "newToken"));
+            ASSERT_FALSE(dado.empty()) << primera;
+            ana.token = dado;
+            Partidas l;
+            lista(ana, l);
+            EXPECT_TRUE(l.getCorrecto()) << l.getMensaje();
+            ASSERT_EQ(l.countListaJugadasMias(), 1);
+        }
     }
 }
