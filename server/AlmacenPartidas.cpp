@@ -29,6 +29,8 @@ std::optional<Partida> AlmacenPartidas::cargar(std::int64_t id) {
     p.creada = s.entero64(15);
     p.movida = s.entero64(16);
     p.version = s.entero64(17);
+    p.estadoGuardado = p.estado;
+    p.jugador2Guardado = p.lados[1].jugador;
 
     auto& l =
         m_db.sql("SELECT jugador, puntos1, puntos2, puntos3, bombas, comodin0, comodin1, comodin2, comodin3,"
@@ -75,6 +77,8 @@ void AlmacenPartidas::crear(Partida& p) {
     s.enlazar(15, p.letras).enlazar(16, p.creada).enlazar(17, p.movida).enlazar(18, p.peticion);
     s.ejecutar();
     p.id = m_db.ultimoId();
+    p.estadoGuardado = p.estado;
+    p.jugador2Guardado = p.lados[1].jugador;
     guardarLado(p.id, p.lados[0]);
     if (p.tieneRival()) guardarLado(p.id, p.lados[1]);
 }
@@ -110,24 +114,34 @@ void AlmacenPartidas::guardarLado(std::int64_t partida, Lado& l) {
 }
 
 void AlmacenPartidas::guardar(Partida& p) {
+    // The state and the second player are indexed: left out when unchanged.
     // On the writer nothing else runs meanwhile; a recorded save must find
     // the game as it was read.
-    auto& s = m_db.grabando()
-                  ? m_db.sql("UPDATE partidas SET jugador2 = ?2, estado = ?3, turno = ?4, ronda = ?5,"
-                             " ganador = ?6, letras = ?7, movida = ?8, version = ?9 + 1 WHERE id = ?1"
-                             " AND version = ?9")
-                  : m_db.sql("UPDATE partidas SET jugador2 = ?2, estado = ?3, turno = ?4, ronda = ?5,"
-                             " ganador = ?6, letras = ?7, movida = ?8, version = version + 1 WHERE id = ?1");
+    const bool indexados = p.estado != p.estadoGuardado || p.lados[1].jugador != p.jugador2Guardado;
+    const bool grabando = m_db.grabando();
+    auto& s = m_db.sql(
+        indexados ? (grabando ? "UPDATE partidas SET turno = ?4, ronda = ?5, ganador = ?6, letras = ?7, movida = ?8,"
+                                " jugador2 = ?2, estado = ?3, version = ?9 + 1 WHERE id = ?1 AND version = ?9"
+                              : "UPDATE partidas SET turno = ?4, ronda = ?5, ganador = ?6, letras = ?7, movida = ?8,"
+                                " jugador2 = ?2, estado = ?3, version = version + 1 WHERE id = ?1")
+                  : (grabando ? "UPDATE partidas SET turno = ?4, ronda = ?5, ganador = ?6, letras = ?7, movida = ?8,"
+                                " version = ?9 + 1 WHERE id = ?1 AND version = ?9"
+                              : "UPDATE partidas SET turno = ?4, ronda = ?5, ganador = ?6, letras = ?7, movida = ?8,"
+                                " version = version + 1 WHERE id = ?1"));
     s.enlazar(1, p.id);
-    if (p.tieneRival())
-        s.enlazar(2, p.lados[1].jugador);
-    else
-        s.enlazarNulo(2);
-    s.enlazar(3, p.estado).enlazar(4, p.turno).enlazar(5, p.ronda).enlazar(6, p.ganador).enlazar(7, p.letras);
-    s.enlazar(8, p.movida);
-    if (m_db.grabando()) s.enlazar(9, p.version);
+    if (indexados) {
+        if (p.tieneRival())
+            s.enlazar(2, p.lados[1].jugador);
+        else
+            s.enlazarNulo(2);
+        s.enlazar(3, p.estado);
+    }
+    s.enlazar(4, p.turno).enlazar(5, p.ronda).enlazar(6, p.ganador).enlazar(7, p.letras).enlazar(8, p.movida);
+    if (grabando) s.enlazar(9, p.version);
     s.ejecutar();
     ++p.version;
+    p.estadoGuardado = p.estado;
+    p.jugador2Guardado = p.lados[1].jugador;
     guardarLado(p.id, p.lados[0]);
     if (p.tieneRival()) guardarLado(p.id, p.lados[1]);
 }

@@ -36,6 +36,10 @@ struct Partida {
     std::int64_t movida = 0;
     std::string peticion;     // hash of the request that made the game
     std::int64_t version = 0; // saves so far; every save adds one
+    // The indexed columns as the database holds them (-1: not known): a save
+    // that leaves them as they are does not touch their indexes.
+    int estadoGuardado = -1;
+    int jugador2Guardado = -1;
     std::array<Lado, 2> lados;
 
     bool tieneRival() const { return lados[1].jugador != 0; }
