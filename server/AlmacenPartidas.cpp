@@ -1,14 +1,95 @@
 #include "server/AlmacenPartidas.h"
 
+#include <iterator>
+#include <string>
+
 #include "server/BaseDatos.h"
 
 namespace servidor {
 
+namespace {
+
+// Each side's play is kept in the game's row, in columns "lado1_..." (the
+// first player's) and "lado2_..." (the second's), in this order.
+constexpr const char* kCamposLado[] = {"puntos1",   "puntos2",  "puntos3",      "bombas",
+                                       "comodin0",  "comodin1", "comodin2",     "comodin3",
+                                       "panel_res", "robado",   "ultima_jugada"};
+constexpr int kNumCamposLado = static_cast<int>(std::size(kCamposLado));
+
+// "lado1_puntos1, ..., lado2_ultima_jugada"
+std::string columnasLados() {
+    std::string r;
+    for (int k = 1; k <= 2; ++k)
+        for (const char* c : kCamposLado) {
+            if (!r.empty()) r += ", ";
+            r += "lado" + std::to_string(k) + "_" + c;
+        }
+    return r;
+}
+
+// "?desde, ?desde+1, ..." for both sides.
+std::string parametrosLados(int desde) {
+    std::string r;
+    for (int i = 0; i < 2 * kNumCamposLado; ++i) r += ", ?" + std::to_string(desde + i);
+    return r;
+}
+
+// "lado1_puntos1 = ?desde, ..." for both sides.
+std::string asignacionesLados(int desde) {
+    std::string r;
+    int i = desde;
+    for (int k = 1; k <= 2; ++k)
+        for (const char* c : kCamposLado)
+            r += ", lado" + std::to_string(k) + "_" + c + " = ?" + std::to_string(i++);
+    return r;
+}
+
+void enlazarLado(Sentencia& s, int desde, const Lado& l) {
+    for (int i = 0; i < 3; ++i) s.enlazar(desde + i, l.puntos[static_cast<std::size_t>(i)]);
+    s.enlazar(desde + 3, l.bombas);
+    for (int i = 0; i < 4; ++i) s.enlazar(desde + 4 + i, l.comodines[static_cast<std::size_t>(i)]);
+    s.enlazar(desde + 8, l.panelRes).enlazar(desde + 9, l.robado).enlazar(desde + 10, l.ultimaJugada);
+}
+
+void leerLado(const Sentencia& s, int desde, Lado& l) {
+    for (int i = 0; i < 3; ++i) l.puntos[static_cast<std::size_t>(i)] = s.entero(desde + i);
+    l.bombas = s.texto(desde + 3);
+    for (int i = 0; i < 4; ++i) l.comodines[static_cast<std::size_t>(i)] = s.entero(desde + 4 + i);
+    l.panelRes = s.entero(desde + 8);
+    l.robado = s.entero(desde + 9);
+    l.ultimaJugada = s.texto(desde + 10);
+}
+
+// Parameters of a game's save: ?1 id, ?2 second player, ?3 state, ?4 to ?8
+// the rest of the game, ?9 the version read, ?10 on the sides.
+constexpr int kLadosEnGuardar = 10;
+
+// The save's text: the indexed columns only when they change, and, while
+// recording, only onto the version read.
+const std::string& textoGuardar(bool indexados, bool comprobada) {
+    static const std::string textos[2][2] = {
+        {"UPDATE partidas SET turno = ?4, ronda = ?5, ganador = ?6, letras = ?7, movida = ?8" +
+             asignacionesLados(kLadosEnGuardar) + ", version = version + 1 WHERE id = ?1",
+         "UPDATE partidas SET turno = ?4, ronda = ?5, ganador = ?6, letras = ?7, movida = ?8" +
+             asignacionesLados(kLadosEnGuardar) + ", version = ?9 + 1 WHERE id = ?1 AND version = ?9"},
+        {"UPDATE partidas SET jugador2 = ?2, estado = ?3, turno = ?4, ronda = ?5, ganador = ?6, letras = ?7,"
+         " movida = ?8" +
+             asignacionesLados(kLadosEnGuardar) + ", version = version + 1 WHERE id = ?1",
+         "UPDATE partidas SET jugador2 = ?2, estado = ?3, turno = ?4, ronda = ?5, ganador = ?6, letras = ?7,"
+         " movida = ?8" +
+             asignacionesLados(kLadosEnGuardar) + ", version = ?9 + 1 WHERE id = ?1 AND version = ?9"},
+    };
+    return textos[indexados ? 1 : 0][comprobada ? 1 : 0];
+}
+
+} // namespace
+
 std::optional<Partida> AlmacenPartidas::cargar(std::int64_t id) {
-    auto& s = m_db.sql(
+    static const std::string texto =
         "SELECT jugador1, IFNULL(jugador2, 0), aleatoria, estado, turno, ronda, ganador, idioma,"
-        " categoria1, panel1, categoria2, panel2, categoria3, panel3, letras, creada, movida, version"
-        " FROM partidas WHERE id = ?1");
+        " categoria1, panel1, categoria2, panel2, categoria3, panel3, letras, creada, movida, version, " +
+        columnasLados() + " FROM partidas WHERE id = ?1";
+    auto& s = m_db.sql(texto);
     s.enlazar(1, id);
     if (!s.paso()) return std::nullopt;
     Partida p;
@@ -29,12 +110,12 @@ std::optional<Partida> AlmacenPartidas::cargar(std::int64_t id) {
     p.creada = s.entero64(15);
     p.movida = s.entero64(16);
     p.version = s.entero64(17);
+    leerLado(s, 18, p.lados[0]);
+    if (p.tieneRival()) leerLado(s, 18 + kNumCamposLado, p.lados[1]);
     p.estadoGuardado = p.estado;
     p.jugador2Guardado = p.lados[1].jugador;
 
-    auto& l =
-        m_db.sql("SELECT jugador, puntos1, puntos2, puntos3, bombas, comodin0, comodin1, comodin2, comodin3,"
-                 " panel_res, robado, borrada, ultima_jugada FROM lados WHERE partida = ?1");
+    auto& l = m_db.sql("SELECT jugador, borrada FROM lados WHERE partida = ?1");
     l.enlazar(1, id);
     while (l.paso()) {
         const int jugador = l.entero(0);
@@ -42,23 +123,19 @@ std::optional<Partida> AlmacenPartidas::cargar(std::int64_t id) {
                      : jugador == p.lados[1].jugador ? &p.lados[1]
                                                      : nullptr;
         if (!lado) continue;
-        for (int i = 0; i < 3; ++i) lado->puntos[static_cast<std::size_t>(i)] = l.entero(1 + i);
-        lado->bombas = l.texto(4);
-        for (int i = 0; i < 4; ++i) lado->comodines[static_cast<std::size_t>(i)] = l.entero(5 + i);
-        lado->panelRes = l.entero(9);
-        lado->robado = l.entero(10);
-        lado->borrada = l.entero(11);
-        lado->ultimaJugada = l.texto(12);
-        lado->guardado = true;
+        lado->borrada = lado->borradaGuardada = l.entero(1);
     }
     return p;
 }
 
 void AlmacenPartidas::crear(Partida& p) {
-    auto& s = m_db.sql(
+    static const std::string texto =
         "INSERT INTO partidas (jugador1, jugador2, aleatoria, estado, turno, ronda, ganador, idioma,"
-        " categoria1, panel1, categoria2, panel2, categoria3, panel3, letras, creada, movida, peticion)"
-        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)");
+        " categoria1, panel1, categoria2, panel2, categoria3, panel3, letras, creada, movida, peticion, " +
+        columnasLados() +
+        ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18" +
+        parametrosLados(19) + ")";
+    auto& s = m_db.sql(texto);
     s.enlazar(1, p.lados[0].jugador);
     if (p.tieneRival())
         s.enlazar(2, p.lados[1].jugador);
@@ -75,6 +152,8 @@ void AlmacenPartidas::crear(Partida& p) {
         s.enlazar(10 + 2 * i, p.paneles[static_cast<std::size_t>(i)]);
     }
     s.enlazar(15, p.letras).enlazar(16, p.creada).enlazar(17, p.movida).enlazar(18, p.peticion);
+    enlazarLado(s, 19, p.lados[0]);
+    enlazarLado(s, 19 + kNumCamposLado, p.lados[1]);
     s.ejecutar();
     p.id = m_db.ultimoId();
     p.estadoGuardado = p.estado;
@@ -84,33 +163,23 @@ void AlmacenPartidas::crear(Partida& p) {
 }
 
 void AlmacenPartidas::guardarLado(std::int64_t partida, Lado& l) {
-    if (l.guardado) {
-        auto& s =
-            m_db.sql("UPDATE lados SET puntos1 = ?3, puntos2 = ?4, puntos3 = ?5, bombas = ?6, comodin0 = ?7,"
-                     " comodin1 = ?8, comodin2 = ?9, comodin3 = ?10, panel_res = ?11, robado = ?12,"
-                     " borrada = ?13, ultima_jugada = ?14 WHERE partida = ?1 AND jugador = ?2");
-        s.enlazar(1, partida).enlazar(2, l.jugador);
-        for (int i = 0; i < 3; ++i) s.enlazar(3 + i, l.puntos[static_cast<std::size_t>(i)]);
-        s.enlazar(6, l.bombas);
-        for (int i = 0; i < 4; ++i) s.enlazar(7 + i, l.comodines[static_cast<std::size_t>(i)]);
-        s.enlazar(11, l.panelRes).enlazar(12, l.robado).enlazar(13, l.borrada).enlazar(14, l.ultimaJugada);
-        s.ejecutar();
-        return;
-    }
-    auto& s =
-        m_db.sql("INSERT INTO lados (partida, jugador, puntos1, puntos2, puntos3, bombas, comodin0, comodin1,"
-                 " comodin2, comodin3, panel_res, robado, borrada, ultima_jugada)"
-                 " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)"
-                 " ON CONFLICT (partida, jugador) DO UPDATE SET puntos1 = ?3, puntos2 = ?4, puntos3 = ?5,"
-                 " bombas = ?6, comodin0 = ?7, comodin1 = ?8, comodin2 = ?9, comodin3 = ?10, panel_res = ?11,"
-                 " robado = ?12, borrada = ?13, ultima_jugada = ?14");
-    s.enlazar(1, partida).enlazar(2, l.jugador);
-    for (int i = 0; i < 3; ++i) s.enlazar(3 + i, l.puntos[static_cast<std::size_t>(i)]);
-    s.enlazar(6, l.bombas);
-    for (int i = 0; i < 4; ++i) s.enlazar(7 + i, l.comodines[static_cast<std::size_t>(i)]);
-    s.enlazar(11, l.panelRes).enlazar(12, l.robado).enlazar(13, l.borrada).enlazar(14, l.ultimaJugada);
-    s.ejecutar();
-    l.guardado = true;
+    // The side's row only says who plays and whether the game is off the
+    // player's finished list: written when it is new or that changes.
+    if (l.borradaGuardada == l.borrada) return;
+    if (l.borradaGuardada < 0)
+        m_db.sql("INSERT INTO lados (partida, jugador, borrada) VALUES (?1, ?2, ?3)"
+                 " ON CONFLICT (partida, jugador) DO UPDATE SET borrada = ?3")
+            .enlazar(1, partida)
+            .enlazar(2, l.jugador)
+            .enlazar(3, l.borrada)
+            .ejecutar();
+    else
+        m_db.sql("UPDATE lados SET borrada = ?3 WHERE partida = ?1 AND jugador = ?2")
+            .enlazar(1, partida)
+            .enlazar(2, l.jugador)
+            .enlazar(3, l.borrada)
+            .ejecutar();
+    l.borradaGuardada = l.borrada;
 }
 
 void AlmacenPartidas::guardar(Partida& p) {
@@ -119,15 +188,7 @@ void AlmacenPartidas::guardar(Partida& p) {
     // the game as it was read.
     const bool indexados = p.estado != p.estadoGuardado || p.lados[1].jugador != p.jugador2Guardado;
     const bool grabando = m_db.grabando();
-    auto& s = m_db.sql(
-        indexados ? (grabando ? "UPDATE partidas SET turno = ?4, ronda = ?5, ganador = ?6, letras = ?7, movida = ?8,"
-                                " jugador2 = ?2, estado = ?3, version = ?9 + 1 WHERE id = ?1 AND version = ?9"
-                              : "UPDATE partidas SET turno = ?4, ronda = ?5, ganador = ?6, letras = ?7, movida = ?8,"
-                                " jugador2 = ?2, estado = ?3, version = version + 1 WHERE id = ?1")
-                  : (grabando ? "UPDATE partidas SET turno = ?4, ronda = ?5, ganador = ?6, letras = ?7, movida = ?8,"
-                                " version = ?9 + 1 WHERE id = ?1 AND version = ?9"
-                              : "UPDATE partidas SET turno = ?4, ronda = ?5, ganador = ?6, letras = ?7, movida = ?8,"
-                                " version = version + 1 WHERE id = ?1"));
+    auto& s = m_db.sql(textoGuardar(indexados, grabando));
     s.enlazar(1, p.id);
     if (indexados) {
         if (p.tieneRival())
@@ -138,6 +199,8 @@ void AlmacenPartidas::guardar(Partida& p) {
     }
     s.enlazar(4, p.turno).enlazar(5, p.ronda).enlazar(6, p.ganador).enlazar(7, p.letras).enlazar(8, p.movida);
     if (grabando) s.enlazar(9, p.version);
+    enlazarLado(s, kLadosEnGuardar, p.lados[0]);
+    enlazarLado(s, kLadosEnGuardar + kNumCamposLado, p.lados[1]);
     s.ejecutar();
     ++p.version;
     p.estadoGuardado = p.estado;

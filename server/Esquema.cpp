@@ -118,6 +118,41 @@ ALTER TABLE partidas ADD COLUMN peticion TEXT NOT NULL DEFAULT '';
     R"sql(
 ALTER TABLE partidas ADD COLUMN version INTEGER NOT NULL DEFAULT 0;
 )sql",
+    // 4: each side's play in the game's own row, so that a turn writes one
+    // row; the sides' rows keep who plays and whether the game is off their
+    // finished list (their other columns are no longer written).
+    R"sql(
+ALTER TABLE partidas ADD COLUMN lado1_puntos1 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE partidas ADD COLUMN lado1_puntos2 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE partidas ADD COLUMN lado1_puntos3 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE partidas ADD COLUMN lado1_bombas TEXT NOT NULL DEFAULT '';
+ALTER TABLE partidas ADD COLUMN lado1_comodin0 INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE partidas ADD COLUMN lado1_comodin1 INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE partidas ADD COLUMN lado1_comodin2 INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE partidas ADD COLUMN lado1_comodin3 INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE partidas ADD COLUMN lado1_panel_res INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE partidas ADD COLUMN lado1_robado INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE partidas ADD COLUMN lado1_ultima_jugada TEXT NOT NULL DEFAULT '';
+ALTER TABLE partidas ADD COLUMN lado2_puntos1 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE partidas ADD COLUMN lado2_puntos2 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE partidas ADD COLUMN lado2_puntos3 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE partidas ADD COLUMN lado2_bombas TEXT NOT NULL DEFAULT '';
+ALTER TABLE partidas ADD COLUMN lado2_comodin0 INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE partidas ADD COLUMN lado2_comodin1 INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE partidas ADD COLUMN lado2_comodin2 INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE partidas ADD COLUMN lado2_comodin3 INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE partidas ADD COLUMN lado2_panel_res INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE partidas ADD COLUMN lado2_robado INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE partidas ADD COLUMN lado2_ultima_jugada TEXT NOT NULL DEFAULT '';
+UPDATE partidas SET (lado1_puntos1, lado1_puntos2, lado1_puntos3, lado1_bombas, lado1_comodin0, lado1_comodin1, lado1_comodin2, lado1_comodin3, lado1_panel_res, lado1_robado, lado1_ultima_jugada) =
+    (SELECT puntos1, puntos2, puntos3, bombas, comodin0, comodin1, comodin2, comodin3, panel_res, robado, ultima_jugada
+     FROM lados WHERE lados.partida = partidas.id AND lados.jugador = partidas.jugador1)
+    WHERE EXISTS (SELECT 1 FROM lados WHERE lados.partida = partidas.id AND lados.jugador = partidas.jugador1);
+UPDATE partidas SET (lado2_puntos1, lado2_puntos2, lado2_puntos3, lado2_bombas, lado2_comodin0, lado2_comodin1, lado2_comodin2, lado2_comodin3, lado2_panel_res, lado2_robado, lado2_ultima_jugada) =
+    (SELECT puntos1, puntos2, puntos3, bombas, comodin0, comodin1, comodin2, comodin3, panel_res, robado, ultima_jugada
+     FROM lados WHERE lados.partida = partidas.id AND lados.jugador = partidas.jugador2)
+    WHERE EXISTS (SELECT 1 FROM lados WHERE lados.partida = partidas.id AND lados.jugador = partidas.jugador2);
+)sql",
 };
 
 } // namespace

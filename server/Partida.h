@@ -16,7 +16,7 @@ struct Lado {
     int robado = 0;           // the rival stole this player's round points
     int borrada = 0;          // taken off this player's finished list
     std::string ultimaJugada; // key of the last turn applied (see `tomaJugada`)
-    bool guardado = false;    // the side's row is in the database
+    int borradaGuardada = -1; // `borrada` as the side's row holds it; -1: no row yet
 };
 
 // One turn-based game as the database keeps it. `lados[1]` is empty

@@ -171,9 +171,10 @@ TEST_F(Base, WritesRecordedOnAReadingConnectionRunOnTheWriterOnlyWhileEachChange
     EXPECT_FALSE(q.paso());
 }
 
-// A database made before games counted their saves is moved on at start and
-// its games are played on.
-TEST_F(Base, ADatabaseWhoseGamesDoNotCountTheirSavesIsMigratedAndPlayedOn) {
+// A database of an earlier schema (games that did not count their saves,
+// each side's play in the sides' rows) is moved on at start, keeping what the
+// sides had, and its games are played on.
+TEST_F(Base, ADatabaseOfAnEarlierSchemaIsMigratedWithItsGamesAndPlayedOn) {
     ClienteDePrueba ana = s.cliente("dispositivo-ana");
     ASSERT_TRUE(ana.entrarComoInvitado());
     Usuario q;
@@ -186,19 +187,43 @@ TEST_F(Base, ADatabaseWhoseGamesDoNotCountTheirSavesIsMigratedAndPlayedOn) {
     ASSERT_TRUE(d);
     s.despachador.reset();
     {
+        // What that schema held: the sides' play in their rows, nothing of it
+        // in the game's.
         BaseDatos db(ruta);
-        db.ejecutarGuion("ALTER TABLE partidas DROP COLUMN version; PRAGMA user_version=2;");
+        db.sql("UPDATE lados SET puntos1 = 1234, comodin2 = 3, bombas = 'k' WHERE jugador = ?1")
+            .enlazar(1, ana.idUsuario)
+            .ejecutar();
+        db.sql("UPDATE lados SET puntos1 = 55, puntos2 = 0 WHERE jugador <> ?1")
+            .enlazar(1, ana.idUsuario)
+            .ejecutar();
+        std::string guion = "ALTER TABLE partidas DROP COLUMN version;";
+        for (const char* lado : {"lado1_", "lado2_"})
+            for (const char* c : {"puntos1", "puntos2", "puntos3", "bombas", "comodin0", "comodin1",
+                                  "comodin2", "comodin3", "panel_res", "robado", "ultima_jugada"})
+                guion += std::string("ALTER TABLE partidas DROP COLUMN ") + lado + c + ";";
+        db.ejecutarGuion((guion + "PRAGMA user_version=2;").c_str());
     }
     s.reiniciar();
     {
         BaseDatos db(ruta, BaseDatos::Modo::Lectura);
-        EXPECT_EQ(db.versionEsquema(), 3);
+        EXPECT_GE(db.versionEsquema(), 4);
     }
+    Partidas l;
+    Partidas pl;
+    pl.setIdUsuario(ana.idUsuario);
+    pl.setAccion("datos_principal");
+    ASSERT_TRUE(ana.enviar(pl, l)) << l.getMensaje();
+    const auto m = ClienteDePrueba::partidaDeLista(l, "listaJugadasMias", 0);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->puntosPartida1[0], 1234);
+    EXPECT_EQ(m->puntosPartida2[0], 55);
+    EXPECT_EQ(m->numComodin2, 3);
+    EXPECT_EQ(m->letrasBombasMias, "k");
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
         JugadaDePrueba jp;
         jp.tiradas = {-1};
         Jugada j;
-        jp.llenar(j, *d, ana.idUsuario);
+        jp.llenar(j, *m, ana.idUsuario);
         Partidas r;
         EXPECT_TRUE(ana.enviar(j, r)) << vuelta << ": " << r.getMensaje();
     }

@@ -12,7 +12,9 @@
 
 #include "core/Partidas.h"
 #include "core/Usuario.h"
+#include "server/AlmacenPartidas.h"
 #include "server/BaseDatos.h"
+#include "server/Reglas.h"
 #include "server/tests/ClienteDePrueba.h"
 #include "server/tests/JugadaDePrueba.h"
 
@@ -87,15 +89,16 @@ TEST(MuerteServidor, AKillDuringWritesLosesNoAnsweredTurn) {
     auto& integridad = db.sql("PRAGMA integrity_check");
     ASSERT_TRUE(integridad.paso());
     EXPECT_EQ(integridad.texto(0), "ok");
+    servidor::AlmacenPartidas partidas(db);
     for (const auto& [partida, valor] : ultimo) {
-        auto& q = db.sql("SELECT l.puntos1 + l.puntos2 + l.puntos3, p.ronda FROM lados l JOIN partidas p"
-                         " ON p.id = l.partida WHERE l.partida = ?1 AND l.jugador = ?2");
-        q.enlazar(1, static_cast<std::int64_t>(std::stoll(partida))).enlazar(2, valor.usuario);
-        ASSERT_TRUE(q.paso()) << "game " << partida << " is gone";
+        const auto p = partidas.cargar(std::stoll(partida));
+        ASSERT_TRUE(p && p->juega(valor.usuario)) << "game " << partida << " is gone";
         // Turns answered after the last line read may have landed too, but
         // within a round the player's points only grow: none may be missing.
-        EXPECT_GE(q.entero(1), valor.ronda) << "game " << partida;
-        if (q.entero(1) == valor.ronda) { EXPECT_GE(q.entero(0), valor.puntos) << "game " << partida; }
+        EXPECT_GE(p->ronda, valor.ronda) << "game " << partida;
+        if (p->ronda == valor.ronda) {
+            EXPECT_GE(servidor::Reglas::total(p->lado(valor.usuario)), valor.puntos) << "game " << partida;
+        }
     }
     // The restarted server works on the same file.
     s.reiniciar();
