@@ -453,8 +453,12 @@ void Despachador::planear(Trabajo& trabajo, Grabacion& plan) {
         lector->grabar(nullptr);
         t.confirmar();
         trabajo.plan = &plan;
-    } catch (const NecesitaEscritura&) {
-        // Left to the writer, from the start.
+    } catch (const Rechazo&) {
+        devolverLector(std::move(lector));
+        throw;
+    } catch (const std::exception&) {
+        // A write whose outcome it needs, or a failure reading: left to the
+        // writer, from the start.
         plan.pasos.clear();
         trabajo.respuesta = Respuesta();
         trabajo.usuario = 0;
