@@ -196,16 +196,14 @@ void Acciones::tomaJugada(Contexto& c) {
     Partida p = suya(c);
     const Jugada j = leerJugada(c);
     // A resend of the turn last applied is answered with the game as it is
-    // now and not applied again. The board resends its stored request, or,
-    // opened again after its reply was lost, replays the turn from its
-    // pending-move file in another form (no "resuelto", other members); what
-    // both forms share is the game, the round, the letters and the spins, and
-    // the token, which the reply would have replaced: a later turn with the
-    // same letters and spins carries the new one.
-    std::string clave = std::to_string(p.id) + "|" + std::to_string(j.ronda) + "|" + j.letras + "|";
-    for (int t : j.tiradas) clave += std::to_string(t) + ",";
-    clave += "|" + c.preparado.hashToken;
-    const std::string huella = Cripto::sha256Hex(clave);
+    // now and not applied again. A turn's reply hands out a new token, so a
+    // turn on this game that still carries the token the last one was applied
+    // with comes from a client that never got that reply: it is that turn
+    // again, whether the board resends its stored request or, opened again,
+    // replays the turn from its pending-move file, in another form and maybe
+    // a step behind the turn really sent (the player went on after the last
+    // save). A later turn, sent once the reply arrived, carries the new token.
+    const std::string huella = Cripto::sha256Hex(std::to_string(p.id) + "|" + c.preparado.hashToken);
     const bool repetida = p.lado(c.usuario).ultimaJugada == huella;
     if (!repetida) {
         if (p.estado != 1) throw Rechazo(Mensajes::kPartida);

@@ -220,21 +220,48 @@ TEST_F(PartidaServidor, ARematchIsOnlyForADecidedGameAndItsResendFindsTheGameItM
 }
 
 TEST_F(PartidaServidor, ATurnReplayedFromThePendingMoveAfterALostReplyIsAppliedOnce) {
+    // The turn as the board sends it, and as it replays it from the
+    // pending-move file when opened again after the reply was lost: the same
+    // spins in the end-of-turn form, a step behind (the player spun again
+    // after the last save), or an empty spin list that the file keeps as {0}.
+    const struct {
+        const char* caso;
+        std::vector<int> enviadas;
+        std::vector<int> repetidas;
+    } casos[] = {{"same spins", {-1, -1, 700}, {-1, -1, 700}},
+                 {"a step behind", {-1, -1, 700}, {-1, -1}},
+                 {"no spins kept as {0}", {}, {0}}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const auto d = nuevaAleatoria(ana);
+        JugadaDePrueba enviada;
+        enviada.tiradas = caso.enviadas;
+        enviada.resuelto = 0;
+        Jugada j;
+        enviada.llenar(j, *d, ana.idUsuario);
+        const std::string primera = ana.enviarTexto(j); // its reply is lost: the token stays
+        JugadaDePrueba repetida;
+        repetida.tiradas = caso.repetidas;
+        Jugada jr;
+        repetida.llenar(jr, *d, ana.idUsuario);
+        const std::string segunda = ana.enviarTexto(jr);
+        mismaPartida(primera, segunda);
+    }
+}
+
+TEST_F(PartidaServidor, ATurnLikeThePreviousOneSentAfterItsReplyArrivedIsANewTurn) {
     const auto d = nuevaAleatoria(ana);
-    // The turn as the board sends it when the panel is tried and missed...
-    JugadaDePrueba enviada;
-    enviada.tiradas = {-1, -1, 700};
-    enviada.resuelto = 0;
-    Jugada j;
-    enviada.llenar(j, *d, ana.idUsuario);
-    const std::string primera = ana.enviarTexto(j); // its reply is lost: the token stays
-    // ...and as it replays it from the pending-move file when opened again.
-    JugadaDePrueba repetida;
-    repetida.tiradas = enviada.tiradas;
-    Jugada jr;
-    repetida.llenar(jr, *d, ana.idUsuario);
-    const std::string segunda = ana.enviarTexto(jr);
-    mismaPartida(primera, segunda);
+    JugadaDePrueba jp;
+    jp.tiradas = {1500, -1, 0};
+    const auto primera = turno(ana, *d, jp); // its reply arrives: the new token is kept
+    ASSERT_EQ(primera->tuturno, 1);
+    if (primera->ronda != 1) GTEST_SKIP() << "the opponent solved the round";
+    const auto segunda = turno(ana, *primera, jp);
+    // Scored again, unless the opponent solved the round meanwhile.
+    if (segunda->ronda == 1)
+        EXPECT_EQ(segunda->puntosPartida1[0], primera->puntosPartida1[0] + 1500);
+    else
+        EXPECT_EQ(segunda->ronda, 2);
 }
 
 TEST_F(PartidaServidor, TheListsShowEveryGameInPlayAndTheNewestFinishedOnesLeftOnTheList) {
