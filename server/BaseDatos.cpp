@@ -119,6 +119,25 @@ void BaseDatos::Marca::volver() {
     m_db.sql("RELEASE accion").ejecutar();
 }
 
+void BaseDatos::volcarAparte(std::function<void(int)> aviso, int limite) {
+    m_aviso = std::move(aviso);
+    m_limite = limite;
+    // In place of the automatic checkpoint, which is a hook of the same kind.
+    sqlite3_wal_hook(m_db, &BaseDatos::trasConfirmar, this);
+}
+
+// Runs after each commit, the write lock already let go.
+int BaseDatos::trasConfirmar(void* yo, sqlite3* db, const char* nombre, int frames) {
+    auto* self = static_cast<BaseDatos*>(yo);
+    if (frames >= self->m_limite) {
+        int log = 0;
+        int copiado = 0;
+        sqlite3_wal_checkpoint_v2(db, nombre, SQLITE_CHECKPOINT_PASSIVE, &log, &copiado);
+    }
+    self->m_aviso(frames);
+    return SQLITE_OK;
+}
+
 std::int64_t BaseDatos::ultimoId() const {
     if (m_grabacion) throw NecesitaEscritura();
     return sqlite3_last_insert_rowid(m_db);

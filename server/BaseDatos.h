@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,6 +81,12 @@ public:
     // throws Conflicto (the caller undoes what ran).
     void reproducir(const Grabacion& g);
 
+    // Leaves the log's checkpoints to someone else (writing connection only):
+    // after each commit `aviso` is told the log's frame count. Past `limite`
+    // frames this connection checkpoints itself after its commits, so the
+    // log cannot grow without end when the other falls behind.
+    void volcarAparte(std::function<void(int)> aviso, int limite);
+
     std::int64_t ultimoId() const;
     int cambios() const;
     int versionEsquema();
@@ -91,6 +98,9 @@ private:
     Modo m_modo;
     int m_bot = 0;
     Grabacion* m_grabacion = nullptr;
+    std::function<void(int)> m_aviso;
+    int m_limite = 0;
+    static int trasConfirmar(void* yo, sqlite3* db, const char* nombre, int frames);
     std::map<std::string, std::unique_ptr<Sentencia>, std::less<>> m_cache;
 };
 

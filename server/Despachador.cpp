@@ -18,6 +18,7 @@
 #include "server/Texto.h"
 #include "server/Transaccion.h"
 #include "server/Vista.h"
+#include "server/Volcador.h"
 
 namespace servidor {
 
@@ -159,6 +160,12 @@ Despachador::Despachador(Configuracion config, Reloj reloj)
     // A private in-memory database has no second connection.
     m_lectura = m_config.baseDatos != ":memory:" && m_config.baseDatos.rfind("file:", 0) != 0;
     m_semillas.seed(m_config.semilla ? m_config.semilla + 1 : std::random_device{}());
+    if (m_lectura) {
+        // The log is copied into the file beside the writer, every 1000 frames
+        // (4 MB); past 10000 the writer copies the rest itself.
+        m_volcador = std::make_unique<Volcador>(m_config.baseDatos, 1000);
+        m_db->volcarAparte([v = m_volcador.get()](int frames) { v->anotar(frames); }, 10'000);
+    }
     m_escritor = std::thread([this] { escribir(); });
 }
 

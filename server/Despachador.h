@@ -21,6 +21,7 @@ namespace servidor {
 class BaseDatos;
 class Paneles;
 class Peticion;
+class Volcador;
 struct EntradaAccion;
 struct Grabacion;
 struct Preparado;
@@ -88,7 +89,8 @@ private:
 
     Configuracion m_config;
     Reloj m_reloj;
-    std::unique_ptr<BaseDatos> m_db; // the writer's thread only
+    std::unique_ptr<BaseDatos> m_db;      // the writer's thread only
+    std::unique_ptr<Volcador> m_volcador; // the log's checkpoints, beside the writer
     std::mutex m_mutexPaneles;
     std::map<std::string, std::unique_ptr<Paneles>> m_paneles;
     std::mt19937 m_azar; // the writer's

@@ -30,6 +30,7 @@ zv_library(zorvel_server_logic
         server/Sesiones.cpp
         server/Texto.cpp
         server/Vista.cpp
+        server/Volcador.cpp
         core/ReglasLectura.cpp
         board/ValoresGavorna.cpp
     DEPS SQLite::SQLite3 OpenSSL::Crypto

@@ -2,8 +2,10 @@
 // connections beside the writer, and a write-ahead log that stays bounded.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "core/Jugada.h"
 #include "core/Partidas.h"
@@ -12,6 +14,7 @@
 #include "server/BaseDatos.h"
 #include "server/Respuesta.h"
 #include "server/Transaccion.h"
+#include "server/Volcador.h"
 #include "server/tests/ClienteDePrueba.h"
 #include "server/tests/JugadaDePrueba.h"
 
@@ -246,6 +249,56 @@ TEST_F(Base, TheLogIsCheckpointedEvenWithAStatementLeftAtARow) {
     // the log went back to its start instead of growing.
     EXPECT_GT(std::filesystem::file_size(ruta), 6'000'000u);
     EXPECT_LT(std::filesystem::file_size(ruta + "-wal"), 6'000'000u);
+}
+
+// With the checkpoints left to another connection, the writer still keeps the
+// log within its bound when that one does nothing; and the other one does
+// copy the log into the file without the writer.
+TEST_F(Base, TheLogLeftToACheckpointerBesideTheWriterStaysBounded) {
+    struct Caso {
+        bool conVolcador;
+        int limite; // frames past which the writer checkpoints itself
+    };
+    const Caso casos[] = {{false, 300}, {true, 1'000'000}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.conVolcador);
+        BaseDatos db(ruta);
+        auto& p = db.sql("PRAGMA page_size");
+        ASSERT_TRUE(p.paso());
+        const auto pagina = static_cast<std::uintmax_t>(p.entero(0));
+        std::unique_ptr<servidor::Volcador> volcador;
+        if (caso.conVolcador) volcador = std::make_unique<servidor::Volcador>(ruta, 100);
+        int mayor = 0;
+        db.volcarAparte(
+            [&](int frames) {
+                mayor = std::max(mayor, frames);
+                if (volcador) volcador->anotar(frames);
+            },
+            caso.limite);
+        const auto antes = std::filesystem::file_size(ruta);
+        const std::string texto(2000, 'y');
+        for (int i = 0; i < 3000; ++i) {
+            servidor::Transaccion t(db);
+            db.sql("INSERT INTO reportes (de, motivo, detalle, fecha) VALUES (0, 'carga', ?1, 0)")
+                .enlazar(1, texto)
+                .ejecutar();
+            t.confirmar();
+        }
+        EXPECT_GT(mayor, 0);
+        if (!caso.conVolcador) {
+            // ~6 MB went through the log, and it never held much more than the bound.
+            EXPECT_LT(std::filesystem::file_size(ruta + "-wal"),
+                      static_cast<std::uintmax_t>(caso.limite + 50) * (pagina + 24));
+            EXPECT_GT(std::filesystem::file_size(ruta), antes + 5'000'000u);
+        } else {
+            // The writer never checkpointed; what reached the file came through the other connection.
+            for (int i = 0; i < 500 && std::filesystem::file_size(ruta) < antes + 5'000'000u; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            EXPECT_GT(std::filesystem::file_size(ruta), antes + 5'000'000u);
+            EXPECT_GT(volcador->volcados(), 0);
+        }
+        db.volcarAparte([](int) {}, caso.limite);
+    }
 }
 
 } // namespace
