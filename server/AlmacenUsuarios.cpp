@@ -105,7 +105,22 @@ std::optional<ClaveGuardada> AlmacenUsuarios::claveDeNombre(const std::string& n
     return leerClave(s);
 }
 
-std::optional<ClaveGuardada> AlmacenUsuarios::claveDeSesion(const std::string& hashToken) {
+std::optional<ClaveGuardada> AlmacenUsuarios::claveDeSesion(const std::string& hashToken,
+                                                            const Sesiones::Visto& visto) {
+    if (visto.sesion > 0) {
+        auto& s = m_db.sql("SELECT " ZV_CAMPOS_CLAVE ", IFNULL(s.clave, ''), IFNULL(s.clave_anterior, '')"
+                           " FROM sesiones s JOIN usuarios u ON u.id = s.usuario WHERE s.rowid = ?1");
+        s.enlazar(1, visto.sesion);
+        if (!s.paso()) return std::nullopt;
+        const std::string clave = s.texto(3);
+        const std::string anterior = s.texto(4);
+        const bool suya = (!clave.empty() && Cripto::iguales(clave, visto.hashSecreto)) ||
+                          (!anterior.empty() && Cripto::iguales(anterior, visto.hashSecreto));
+        if (!suya) return std::nullopt;
+        ClaveGuardada g{s.texto(0), s.texto(1), s.entero(2)};
+        if (g.hash.empty() || g.vueltas < 1) return std::nullopt;
+        return g;
+    }
     if (hashToken.empty()) return std::nullopt;
     auto& s = m_db.sql("SELECT " ZV_CAMPOS_CLAVE " FROM sesiones s JOIN usuarios u ON u.id = s.usuario"
                        " WHERE s.token = ?1 OR s.anterior = ?1 LIMIT 1");

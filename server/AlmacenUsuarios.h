@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "server/Sesiones.h"
 #include "server/Usuario.h"
 
 namespace servidor {
@@ -48,7 +49,7 @@ public:
     // account with no password.
     std::optional<ClaveGuardada> claveDe(int id);
     std::optional<ClaveGuardada> claveDeNombre(const std::string& nombre);
-    std::optional<ClaveGuardada> claveDeSesion(const std::string& hashToken);
+    std::optional<ClaveGuardada> claveDeSesion(const std::string& hashToken, const Sesiones::Visto& visto);
 
     // Stores `hecha` when given, else makes it from `clave`.
     void ponerClave(int id, const std::string& clave, const std::optional<ClaveGuardada>& hecha = {});

@@ -22,7 +22,8 @@ class Paneles;
 // request's own thread so that the writer only runs statements.
 struct Preparado {
     std::string hashToken;      // the SHA-256 of the token sent, if any
-    std::string tokenNuevo;     // a fresh token, for actions that hand one out
+    Sesiones::Visto visto;      // and the token split into session and secret
+    std::string tokenNuevo;     // a fresh token's secret, for actions that hand one out
     std::string hashTokenNuevo; // and its SHA-256
     std::string huella;         // the SHA-256 of the body, for actions that spot resends
     // The stored form of a new password the request sets (salt and hash made

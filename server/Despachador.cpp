@@ -142,7 +142,10 @@ Preparado Preparado::de(const Peticion& peticion, bool conToken, bool rota, bool
     Preparado p;
     if (conToken) {
         const std::string token = peticion.texto("token", "");
-        if (!token.empty()) p.hashToken = Cripto::sha256Hex(token);
+        if (!token.empty()) {
+            p.hashToken = Cripto::sha256Hex(token);
+            p.visto = Sesiones::partir(token);
+        }
     }
     if (rota) {
         p.tokenNuevo = Cripto::tokenNuevo();
@@ -218,7 +221,8 @@ void Despachador::ejecutar(BaseDatos& db, const Peticion& peticion, const Prepar
                azar, peticion, respuesta, m_reloj(), 0,        {},         preparado};
     if (entrada->acceso != kLibre) {
         c.token = peticion.texto("token", "");
-        const Sesiones::Acceso acceso = sesiones.comprobar(preparado.hashToken, !entrada->rotaToken);
+        const Sesiones::Acceso acceso =
+            sesiones.comprobar(preparado.hashToken, preparado.visto, !entrada->rotaToken);
         if (acceso.usuario == 0) throw Rechazo(Mensajes::kTokenViejo);
         // What the previous token gets depends on the session's state when
         // it is rotated: left to the writer.
@@ -419,7 +423,7 @@ void Despachador::prepararClaves(const Peticion& peticion, std::string_view acci
                     Transaccion t(*lector);
                     AlmacenUsuarios usuarios(*lector, m_config.vueltasClave);
                     guardada = claves.deSesion
-                                   ? usuarios.claveDeSesion(preparado.hashToken)
+                                   ? usuarios.claveDeSesion(preparado.hashToken, preparado.visto)
                                    : usuarios.claveDeNombre(Texto::recortar(peticion.texto("nombre", "")));
                     t.confirmar();
                 } catch (...) {

@@ -153,6 +153,14 @@ UPDATE partidas SET (lado2_puntos1, lado2_puntos2, lado2_puntos3, lado2_bombas, 
      FROM lados WHERE lados.partida = partidas.id AND lados.jugador = partidas.jugador2)
     WHERE EXISTS (SELECT 1 FROM lados WHERE lados.partida = partidas.id AND lados.jugador = partidas.jugador2);
 )sql",
+    // 5: a session's tokens of the form "<session>.<secret>", kept as the
+    // secret's hash, current and previous, without an index: the session is
+    // found by its row. The rows' own `token`/`anterior` keep serving tokens
+    // of the earlier form until they are rotated.
+    R"sql(
+ALTER TABLE sesiones ADD COLUMN clave TEXT;
+ALTER TABLE sesiones ADD COLUMN clave_anterior TEXT;
+)sql",
 };
 
 } // namespace

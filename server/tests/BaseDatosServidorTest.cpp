@@ -12,6 +12,7 @@
 #include "core/Usuario.h"
 #include "server/AlmacenUsuarios.h"
 #include "server/BaseDatos.h"
+#include "server/Cripto.h"
 #include "server/Respuesta.h"
 #include "server/Transaccion.h"
 #include "server/Volcador.h"
@@ -204,6 +205,14 @@ TEST_F(Base, ADatabaseOfAnEarlierSchemaIsMigratedWithItsGamesAndPlayedOn) {
             for (const char* c : {"puntos1", "puntos2", "puntos3", "bombas", "comodin0", "comodin1",
                                   "comodin2", "comodin3", "panel_res", "robado", "ultima_jugada"})
                 guion += std::string("ALTER TABLE partidas DROP COLUMN ") + lado + c + ";";
+        // Sessions of that schema: tokens of the earlier form only.
+        const std::string antiguo(64, 'a');
+        db.sql("UPDATE sesiones SET token = ?1, anterior = NULL, usado = 1 WHERE usuario = ?2")
+            .enlazar(1, servidor::Cripto::sha256Hex(antiguo))
+            .enlazar(2, ana.idUsuario)
+            .ejecutar();
+        ana.token = antiguo;
+        guion += "ALTER TABLE sesiones DROP COLUMN clave; ALTER TABLE sesiones DROP COLUMN clave_anterior;";
         db.ejecutarGuion((guion + "PRAGMA user_version=2;").c_str());
     }
     s.reiniciar();

@@ -1,6 +1,7 @@
 // Accounts, tokens and refusals, through the game's own records.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -14,7 +15,9 @@
 #include "core/ReglasLectura.h"
 #include "core/Usuario.h"
 #include "server/BaseDatos.h"
+#include "server/Cripto.h"
 #include "server/Mensajes.h"
+#include "server/Sesiones.h"
 #include "server/Texto.h"
 #include "server/tests/ClienteDePrueba.h"
 #include "server/tests/JugadaDePrueba.h"
@@ -276,6 +279,104 @@ TEST(CuentaServidor, ATurnRotatesTheTokenAndTheOldOneLastsUntilTheNewOneIsUsed) 
     EXPECT_STREQ(r3.getMensaje(), "old_token");
     EXPECT_FALSE(listaCon("0123456789abcdef0123456789abcdef", r4));
     EXPECT_STREQ(r4.getMensaje(), "old_token");
+}
+
+// The list as asked for with `token`, which is kept for the next request.
+bool listaCon(ClienteDePrueba& a, const std::string& token, Partidas& res) {
+    a.token = token;
+    Partidas p;
+    p.agregarTexto("nombre", a.nombre.c_str());
+    p.setIdUsuario(a.idUsuario);
+    p.setAccion("datos_principal");
+    return a.enviar(p, res);
+}
+
+bool rotarCon(ClienteDePrueba& a, const std::string& token, Usuario& res) {
+    a.token = token;
+    Usuario q;
+    q.setIdUsuario(a.idUsuario);
+    q.setAccion("accion_token");
+    return a.enviar(q, res);
+}
+
+// A session of a database made before tokens named their session: its token
+// is the bare secret, stored as its hash in the indexed column.
+TEST(CuentaServidor, ATokenOfTheEarlierFormIsAcceptedAndRotatedToTheCurrentForm) {
+    ServidorDePrueba servidor;
+    ClienteDePrueba a = servidor.cliente("d1");
+    ASSERT_TRUE(a.entrarComoInvitado());
+    const std::string antiguo = servidor::Cripto::tokenNuevo();
+    servidor.despachador.reset();
+    {
+        servidor::BaseDatos db(ServidorDePrueba::configuracion(servidor.carpeta, 0).baseDatos);
+        db.sql("UPDATE sesiones SET token = ?1, anterior = NULL, usado = 1, clave = NULL, clave_anterior = "
+               "NULL "
+               "WHERE usuario = ?2")
+            .enlazar(1, servidor::Cripto::sha256Hex(antiguo))
+            .enlazar(2, a.idUsuario)
+            .ejecutar();
+    }
+    servidor.reiniciar();
+
+    Partidas r1, r2, r3, r4;
+    EXPECT_TRUE(listaCon(a, antiguo, r1)) << r1.getMensaje();
+    Usuario rot;
+    ASSERT_TRUE(rotarCon(a, antiguo, rot)) << rot.getMensaje();
+    const std::string nuevo = a.token;
+    ASSERT_NE(nuevo, antiguo);
+    const servidor::Sesiones::Visto visto = servidor::Sesiones::partir(nuevo);
+    EXPECT_GT(visto.sesion, 0) << "the new token names its session";
+    EXPECT_TRUE(listaCon(a, antiguo, r2)) << "the earlier token lasts until the new one is used";
+    EXPECT_TRUE(listaCon(a, nuevo, r3)) << r3.getMensaje();
+    EXPECT_FALSE(listaCon(a, antiguo, r4));
+    EXPECT_STREQ(r4.getMensaje(), "old_token");
+
+    // The session's row keeps neither token in the clear, and the earlier
+    // one's hash no longer opens it.
+    servidor.despachador.reset();
+    servidor::BaseDatos db(ServidorDePrueba::configuracion(servidor.carpeta, 0).baseDatos);
+    auto& q = db.sql("SELECT COUNT(*) FROM sesiones WHERE token IN (?1, ?2, ?3) OR anterior IN (?1, ?2, ?3) "
+                     "OR clave IN (?1, ?2) OR clave_anterior IN (?1, ?2)");
+    q.enlazar(1, nuevo).enlazar(2, antiguo).enlazar(3, servidor::Cripto::sha256Hex(antiguo));
+    ASSERT_TRUE(q.paso());
+    EXPECT_EQ(q.entero(0), 0);
+}
+
+TEST(CuentaServidor, ATokenWithAnotherSessionsNumberOrAWrongSecretIsRefused) {
+    ServidorDePrueba servidor;
+    ClienteDePrueba a = servidor.cliente("d1");
+    ClienteDePrueba b = servidor.cliente("d2");
+    ASSERT_TRUE(a.entrarComoInvitado());
+    ASSERT_TRUE(b.entrarComoInvitado());
+    const std::string propio = a.token;
+    const std::size_t punto = propio.find('.');
+    ASSERT_NE(punto, std::string::npos);
+    const std::string numero = propio.substr(0, punto);
+    const std::string secreto = propio.substr(punto + 1);
+    const std::string otroNumero = b.token.substr(0, b.token.find('.'));
+    std::string otroSecreto = secreto;
+    otroSecreto[0] = otroSecreto[0] == '0' ? '1' : '0';
+    std::string mayusculas = secreto;
+    for (char& ch : mayusculas) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string casos[] = {
+        otroNumero + "." + secreto, // another session with this one's secret
+        numero + "." + otroSecreto, // this session with a forged secret
+        numero + "." + b.token.substr(b.token.find('.') + 1),
+        "999999." + secreto,
+        numero + "." + secreto.substr(1),
+        "." + secreto,
+        numero + ".",
+        secreto,
+        numero + "." + mayusculas,
+    };
+    for (const std::string& falso : casos) {
+        SCOPED_TRACE(falso);
+        Partidas r;
+        EXPECT_FALSE(listaCon(a, falso, r));
+        EXPECT_STREQ(r.getMensaje(), "old_token");
+    }
+    Partidas bien;
+    EXPECT_TRUE(listaCon(a, propio, bien)) << bien.getMensaje();
 }
 
 // Holds the next password hash the server makes until let go, so that a test
