@@ -96,6 +96,8 @@ constexpr EntradaAccion kAcciones[] = {
 };
 
 constexpr const char* kBien = "ok";
+// Actions at most in one commit.
+constexpr std::size_t kLoteMaximo = 128;
 
 const EntradaAccion* buscarAccion(std::string_view nombre) {
     for (const auto& a : kAcciones)
@@ -263,13 +265,24 @@ void Despachador::escribir() {
     }
 }
 
-void Despachador::escribirLote(const std::vector<Trabajo*>& lote) {
+void Despachador::escribirLote(std::vector<Trabajo*>& lote) {
     // One commit for the whole batch, so that a commit's cost is shared; each
     // action inside it is a savepoint of its own, undone alone when refused.
     // No reply leaves before the commit.
     try {
         Transaccion t(*m_db);
-        for (Trabajo* trabajo : lote) {
+        // Actions that came in while the batch ran join it, up to a bound,
+        // rather than wait for a commit of their own.
+        auto tomarMas = [this, &lote] {
+            if (lote.size() >= kLoteMaximo) return false;
+            std::lock_guard<std::mutex> lock(m_mutexCola);
+            if (m_cola.empty()) return false;
+            lote.insert(lote.end(), m_cola.begin(), m_cola.end());
+            m_cola.clear();
+            return true;
+        };
+        for (std::size_t i = 0; i < lote.size() || tomarMas(); ++i) {
+            Trabajo* trabajo = lote[i];
             if (trabajo->plan) {
                 // Worked out on a reading connection: its writes only, as long
                 // as what was read still stands; else the action runs here.

@@ -85,7 +85,8 @@ private:
     void leerListas(Trabajo& trabajo);
     // The writer's thread: takes every action waiting and runs them as one batch.
     void escribir();
-    void escribirLote(const std::vector<Trabajo*>& lote);
+    // Runs `lote`, and the actions that come in meanwhile (added to it), in one commit.
+    void escribirLote(std::vector<Trabajo*>& lote);
 
     Configuracion m_config;
     Reloj m_reloj;
