@@ -181,14 +181,9 @@ TEST_F(Base, WritesRecordedOnAReadingConnectionRunOnTheWriterOnlyWhileEachChange
 TEST_F(Base, ADatabaseOfAnEarlierSchemaIsMigratedWithItsGamesAndPlayedOn) {
     ClienteDePrueba ana = s.cliente("dispositivo-ana");
     ASSERT_TRUE(ana.entrarComoInvitado());
-    Usuario q;
-    q.setIdUsuario(ana.idUsuario);
-    q.setNombre(ana.nombre.c_str());
-    q.setAccion("partida_aleatoria");
-    Partidas rp;
-    ASSERT_TRUE(ana.enviar(q, rp)) << rp.getMensaje();
-    const auto d = ClienteDePrueba::partidaDeLista(rp, "listaJugadasMias", 0);
-    ASSERT_TRUE(d);
+    std::string mensaje;
+    const auto d = ana.nuevaAleatoria("listaJugadasMias", &mensaje);
+    ASSERT_TRUE(d) << mensaje;
     s.despachador.reset();
     {
         // What that schema held: the sides' play in their rows, nothing of it

@@ -61,6 +61,17 @@ bool ClienteDePrueba::entrarComoInvitado() {
     return idUsuario > 0 && !token.empty();
 }
 
+eng::RefPtr<DatosPartida> ClienteDePrueba::nuevaAleatoria(const char* lista, std::string* mensaje) {
+    Usuario q;
+    q.setIdUsuario(idUsuario);
+    q.setNombre(nombre.c_str());
+    q.setAccion("partida_aleatoria");
+    Partidas r;
+    const bool bien = enviar(q, r);
+    if (mensaje) *mensaje = r.getMensaje();
+    return bien ? partidaDeLista(r, lista, 0) : eng::RefPtr<DatosPartida>();
+}
+
 eng::RefPtr<DatosPartida> ClienteDePrueba::partidaDeLista(BaseBean& respuesta, const char* lista, int i) {
     return Partidas::getDatosListas(ReglasLectura::elementoLista(respuesta.getDocument(), lista, i));
 }

@@ -27,6 +27,10 @@ public:
     bool enviar(BaseBean& peticion, BaseBean& respuesta);
 
     bool entrarComoInvitado();
+    // Asks for a random game ("partida_aleatoria") and returns it as `lista`
+    // of the reply shows it; null when refused (the reply's key in `mensaje`).
+    eng::RefPtr<DatosPartida> nuevaAleatoria(const char* lista = "listaJugadasMias",
+                                             std::string* mensaje = nullptr);
     // A game record read from `lista` entry `i` of a list reply.
     static eng::RefPtr<DatosPartida> partidaDeLista(BaseBean& respuesta, const char* lista, int i);
 

@@ -21,6 +21,7 @@
 #include "server/Texto.h"
 #include "server/tests/ClienteDePrueba.h"
 #include "server/tests/JugadaDePrueba.h"
+#include "server/tests/Retenido.h"
 
 namespace {
 
@@ -242,17 +243,22 @@ TEST(CuentaServidor, RecoveryAnswersForANameWithItsMailAndRefusesOtherwise) {
     }
 }
 
+// The list as asked for with `token`, which is kept for the next request.
+bool listaCon(ClienteDePrueba& a, const std::string& token, Partidas& res) {
+    a.token = token;
+    Partidas p;
+    p.agregarTexto("nombre", a.nombre.c_str());
+    p.setIdUsuario(a.idUsuario);
+    p.setAccion("datos_principal");
+    return a.enviar(p, res);
+}
+
 TEST(CuentaServidor, ATurnRotatesTheTokenAndTheOldOneLastsUntilTheNewOneIsUsed) {
     ServidorDePrueba servidor;
     ClienteDePrueba a = servidor.cliente("d1");
     ASSERT_TRUE(a.entrarComoInvitado());
-    Usuario q;
-    q.setIdUsuario(a.idUsuario);
-    q.setNombre(a.nombre.c_str());
-    q.setAccion("partida_aleatoria");
-    Partidas r;
-    ASSERT_TRUE(a.enviar(q, r));
-    const auto d = ClienteDePrueba::partidaDeLista(r, "listaJugadasMias", 0);
+    const auto d = a.nuevaAleatoria();
+    ASSERT_TRUE(d);
 
     const std::string viejo = a.token;
     JugadaDePrueba jp;
@@ -264,31 +270,13 @@ TEST(CuentaServidor, ATurnRotatesTheTokenAndTheOldOneLastsUntilTheNewOneIsUsed) 
     const std::string nuevo = a.token; // stored from "newToken" by the record
     ASSERT_NE(nuevo, viejo);
 
-    auto listaCon = [&](const std::string& token, Partidas& res) {
-        a.token = token;
-        Partidas p;
-        p.agregarTexto("nombre", a.nombre.c_str());
-        p.setIdUsuario(a.idUsuario);
-        p.setAccion("datos_principal");
-        return a.enviar(p, res);
-    };
     Partidas r1, r2, r3, r4;
-    EXPECT_TRUE(listaCon(viejo, r1)) << "a request sent before the reply arrived";
-    EXPECT_TRUE(listaCon(nuevo, r2));
-    EXPECT_FALSE(listaCon(viejo, r3));
+    EXPECT_TRUE(listaCon(a, viejo, r1)) << "a request sent before the reply arrived";
+    EXPECT_TRUE(listaCon(a, nuevo, r2));
+    EXPECT_FALSE(listaCon(a, viejo, r3));
     EXPECT_STREQ(r3.getMensaje(), "old_token");
-    EXPECT_FALSE(listaCon("0123456789abcdef0123456789abcdef", r4));
+    EXPECT_FALSE(listaCon(a, "0123456789abcdef0123456789abcdef", r4));
     EXPECT_STREQ(r4.getMensaje(), "old_token");
-}
-
-// The list as asked for with `token`, which is kept for the next request.
-bool listaCon(ClienteDePrueba& a, const std::string& token, Partidas& res) {
-    a.token = token;
-    Partidas p;
-    p.agregarTexto("nombre", a.nombre.c_str());
-    p.setIdUsuario(a.idUsuario);
-    p.setAccion("datos_principal");
-    return a.enviar(p, res);
 }
 
 bool rotarCon(ClienteDePrueba& a, const std::string& token, Usuario& res) {
@@ -379,48 +367,11 @@ TEST(CuentaServidor, ATokenWithAnotherSessionsNumberOrAWrongSecretIsRefused) {
     EXPECT_TRUE(listaCon(a, propio, bien)) << bien.getMensaje();
 }
 
-// Holds the next password hash the server makes until let go, so that a test
-// can act while a request's hash is under way.
-class HashRetenido {
-public:
-    std::function<void()> gancho() {
-        return [this] {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (!m_armado) return;
-            m_armado = false;
-            m_dentro = true;
-            m_cambio.notify_all();
-            m_cambio.wait(lock, [this] { return m_suelto; });
-        };
-    }
-    void armar() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_armado = true;
-        m_dentro = m_suelto = false;
-    }
-    // Bounded only so that a broken server fails the test instead of hanging it.
-    bool esperarDentro() {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cambio.wait_for(lock, std::chrono::seconds(30), [this] { return m_dentro; });
-    }
-    void soltar() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_suelto = true;
-        m_armado = false;
-        m_cambio.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_cambio;
-    bool m_armado = false, m_dentro = false, m_suelto = false;
-};
-
 // A log-in sent on a thread of its own (as the HTTPS front does), its hash
 // held by `retenido` until the test lets it go.
 class LoginRetenido {
 public:
-    LoginRetenido(ServidorDePrueba& servidor, HashRetenido& retenido, const char* nombre, const char* clave)
+    LoginRetenido(ServidorDePrueba& servidor, Retenido& retenido, const char* nombre, const char* clave)
         : m_retenido(retenido), m_nombre(nombre), m_clave(clave), m_cliente(
                                                                       [this](const std::string& cuerpo) {
                                                                           m_cuerpo = cuerpo;
@@ -444,7 +395,7 @@ private:
         m_retenido.soltar();
         if (m_hilo.joinable()) m_hilo.join();
     }
-    HashRetenido& m_retenido;
+    Retenido& m_retenido;
     const char* m_nombre;
     const char* m_clave;
     std::string m_cuerpo, m_respuesta;
@@ -453,7 +404,7 @@ private:
 };
 
 TEST(CuentaServidor, APlayersTurnIsAnsweredWhileALogInsPasswordIsBeingHashed) {
-    HashRetenido retenido;
+    Retenido retenido;
     ServidorDePrueba servidor;
     servidor.antesDeHashear = retenido.gancho();
     servidor.reiniciar();
@@ -463,14 +414,9 @@ TEST(CuentaServidor, APlayersTurnIsAnsweredWhileALogInsPasswordIsBeingHashed) {
 
     ClienteDePrueba b = servidor.cliente("d2");
     ASSERT_TRUE(b.entrarComoInvitado());
-    Usuario q;
-    q.setIdUsuario(b.idUsuario);
-    q.setNombre(b.nombre.c_str());
-    q.setAccion("partida_aleatoria");
-    Partidas rp;
-    ASSERT_TRUE(b.enviar(q, rp)) << rp.getMensaje();
-    const auto d = ClienteDePrueba::partidaDeLista(rp, "listaJugadasMias", 0);
-    ASSERT_TRUE(d);
+    std::string mensaje;
+    const auto d = b.nuevaAleatoria("listaJugadasMias", &mensaje);
+    ASSERT_TRUE(d) << mensaje;
 
     for (const auto& [clave, correcta] :
          std::vector<std::pair<const char*, bool>>{{"mala", false}, {"s3creto", true}}) {
@@ -499,7 +445,7 @@ TEST(CuentaServidor, APlayersTurnIsAnsweredWhileALogInsPasswordIsBeingHashed) {
 TEST(CuentaServidor, ALogInCheckedAgainstAPasswordChangedMeanwhileIsCheckedAgain) {
     for (const auto& [clave, correcta] :
          std::vector<std::pair<const char*, bool>>{{"vieja", false}, {"nueva", true}}) {
-        HashRetenido retenido;
+        Retenido retenido;
         ServidorDePrueba servidor;
         servidor.antesDeHashear = retenido.gancho();
         servidor.reiniciar();

@@ -16,17 +16,15 @@
 #include "core/Usuario.h"
 #include "server/tests/ClienteDePrueba.h"
 #include "server/tests/JugadaDePrueba.h"
+#include "server/tests/Retenido.h"
 
 namespace {
 
 eng::RefPtr<DatosPartida> nuevaAleatoria(ClienteDePrueba& c, const char* lista = "listaJugadasMias") {
-    Usuario q;
-    q.setIdUsuario(c.idUsuario);
-    q.setNombre(c.nombre.c_str());
-    q.setAccion("partida_aleatoria");
-    Partidas r;
-    EXPECT_TRUE(c.enviar(q, r)) << r.getMensaje();
-    return ClienteDePrueba::partidaDeLista(r, lista, 0);
+    std::string mensaje;
+    auto d = c.nuevaAleatoria(lista, &mensaje);
+    EXPECT_TRUE(d) << mensaje;
+    return d;
 }
 
 eng::RefPtr<DatosPartida> turno(ClienteDePrueba& c, const DatosPartida& d, const JugadaDePrueba& jp) {
@@ -448,47 +446,6 @@ TEST(PartidaAleatoriaListas, AWaitingGameDueForTheServersOpponentIsHandedToItWhi
     }
 }
 
-namespace {
-
-// Holds the next turn the server works out beside the writer, once armed,
-// before it is handed to the writer, until let go.
-class PlanRetenido {
-public:
-    std::function<void()> gancho() {
-        return [this] {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            if (!m_armado) return;
-            m_armado = false;
-            m_dentro = true;
-            m_cambio.notify_all();
-            m_cambio.wait(lock, [this] { return m_suelto; });
-        };
-    }
-    void armar() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_armado = true;
-        m_dentro = m_suelto = false;
-    }
-    // Bounded only so that a broken server fails the test instead of hanging it.
-    bool esperarDentro() {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_cambio.wait_for(lock, std::chrono::seconds(30), [this] { return m_dentro; });
-    }
-    void soltar() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_suelto = true;
-        m_armado = false;
-        m_cambio.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_cambio;
-    bool m_armado = false, m_dentro = false, m_suelto = false;
-};
-
-} // namespace
-
 // A turn is worked out on what a reading connection saw; when the game or
 // the token changed before the writer stores it, the turn is worked out
 // again on what is there then: a turn is never applied twice, nor onto a
@@ -497,7 +454,7 @@ TEST(PartidaConcurrente, ATurnWhoseGameOrTokenChangedAfterItWasWorkedOutIsWorked
     enum Entretanto { kReenviada, kRendida, kTokenNuevo };
     for (const Entretanto entretanto : {kReenviada, kRendida, kTokenNuevo}) {
         SCOPED_TRACE(entretanto == kReenviada ? "resent" : entretanto == kRendida ? "given up" : "new token");
-        PlanRetenido retenido;
+        Retenido retenido;
         ServidorDePrueba servidor;
         servidor.trasPlanear = retenido.gancho();
         servidor.reiniciar();
