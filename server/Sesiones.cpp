@@ -147,9 +147,9 @@ std::string Sesiones::rotar(const std::string& hash, const std::string& nuevo, c
             .enlazar(4, m_hashSecreto)
             .ejecutar();
     else
-        m_db.sql("UPDATE sesiones SET token = IIF(clave IS NULL, ?5, token), clave = ?2, clave_anterior = "
-                 "NULL, "
-                 "usado = 0, fecha = ?3 WHERE rowid = ?1 AND anterior = ?4 AND usado = 0")
+        m_db.sql("UPDATE sesiones SET token = IIF(clave IS NULL, ?5, token), clave = ?2, "
+                 "clave_anterior = NULL, usado = 0, fecha = ?3 "
+                 "WHERE rowid = ?1 AND anterior = ?4 AND usado = 0")
             .enlazar(1, m_sesion)
             .enlazar(2, hashNuevo)
             .enlazar(3, ahora)
