@@ -261,7 +261,7 @@ void Despachador::escribir() {
             m_cola.clear();
         }
         escribirLote(lote);
-        for (Trabajo* t : lote) t->hecho.release();
+        for (Trabajo* t : lote) t->hecho.dar();
     }
 }
 
@@ -386,7 +386,7 @@ std::string Despachador::atender(std::string_view cuerpo) {
                 m_cola.push_back(&trabajo);
             }
             m_hayTrabajo.notify_one();
-            trabajo.hecho.acquire();
+            trabajo.hecho.esperar();
             if (trabajo.resultado == kBien && entrada->conListas && m_lectura) leerListas(trabajo);
             resultado = trabajo.resultado;
             usuario = trabajo.usuario;
@@ -518,7 +518,7 @@ void Despachador::leerListas(Trabajo& trabajo) {
         m_cola.push_back(&trabajo);
     }
     m_hayTrabajo.notify_one();
-    trabajo.hecho.acquire();
+    trabajo.hecho.esperar();
 }
 
 std::string Despachador::atenderAviso(std::string_view cuerpo) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -7,7 +8,6 @@
 #include <memory>
 #include <mutex>
 #include <random>
-#include <semaphore>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -63,6 +63,34 @@ private:
     std::unique_ptr<BaseDatos> tomarLector();
     void devolverLector(std::unique_ptr<BaseDatos> db);
 
+    // The writer's word to a request's thread that its action is done.
+    //
+    // The waiting thread first hands its core to other threads a number of
+    // times, and only then sleeps. Most actions wait a few hundred
+    // microseconds for their batch's commit, dozens of them at once; a
+    // thread that sleeps is woken with the rest of the batch and then waits
+    // to be scheduled again, which under load took longer than the batch
+    // itself. One that is still taking turns on a core sees the word at its
+    // next turn, and the writer, finding nobody asleep, wakes nobody. On an
+    // idle server the turns are short and end soon in sleep.
+    class Aviso {
+    public:
+        void dar() {
+            m_dado.store(1, std::memory_order_release);
+            m_dado.notify_one();
+        }
+        void esperar() {
+            for (int i = 0; i < kCesiones && !m_dado.load(std::memory_order_acquire); ++i)
+                std::this_thread::yield();
+            m_dado.wait(0, std::memory_order_acquire);
+            m_dado.store(0, std::memory_order_relaxed); // ready for the next wait
+        }
+
+    private:
+        static constexpr int kCesiones = 50;
+        std::atomic<int> m_dado{0}; // int: a futex's own size, waited on directly
+    };
+
     // An action waiting for the writer, and its outcome.
     struct Trabajo {
         Trabajo(const Peticion& p, const Preparado& pr, const EntradaAccion* e)
@@ -75,7 +103,7 @@ private:
         int usuario = 0;
         bool soloListas = false;         // only the lists of a committed action are left to read
         const Grabacion* plan = nullptr; // its writes, when worked out on a reading connection
-        std::binary_semaphore hecho{0};
+        Aviso hecho;
     };
     // Works the action out on a reading connection, recording its writes
     // into `plan` and its reply into the job's; leaves the job as it was when
