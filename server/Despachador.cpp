@@ -133,6 +133,13 @@ std::string clavePedida(const Peticion& peticion, const char* miembro) {
     return clave.size() > 200 ? std::string() : clave;
 }
 
+// Spreads neighbouring numbers over the seeds' whole range (a 64-bit mix).
+std::uint32_t semilla(std::uint64_t n) {
+    n = (n ^ (n >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    n = (n ^ (n >> 27)) * 0x94d049bb133111ebULL;
+    return static_cast<std::uint32_t>((n ^ (n >> 31)) >> 32);
+}
+
 std::int64_t relojSistema() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
@@ -164,7 +171,7 @@ Despachador::Despachador(Configuracion config, Reloj reloj)
     paneles(m_config.idioma); // a missing or bad panel file stops the start
     // A private in-memory database has no second connection.
     m_lectura = m_config.baseDatos != ":memory:" && m_config.baseDatos.rfind("file:", 0) != 0;
-    m_semillas.seed(m_config.semilla ? m_config.semilla + 1 : std::random_device{}());
+    m_baseSemillas = m_config.semilla ? m_config.semilla + 1 : std::random_device{}();
     if (m_lectura) {
         // The log is copied into the file beside the writer, every 1000 frames
         // (4 MB); past 10000 the writer copies the rest itself.
@@ -458,11 +465,7 @@ void Despachador::prepararClaves(const Peticion& peticion, std::string_view acci
 }
 
 void Despachador::planear(Trabajo& trabajo, Grabacion& plan) {
-    std::mt19937 azar;
-    {
-        std::lock_guard<std::mutex> lock(m_mutexSemillas);
-        azar.seed(m_semillas());
-    }
+    std::mt19937 azar(semilla(m_baseSemillas + m_semillas.fetch_add(1, std::memory_order_relaxed)));
     std::unique_ptr<BaseDatos> lector = tomarLector();
     try {
         Transaccion t(*lector);

@@ -123,8 +123,10 @@ private:
     std::mutex m_mutexPaneles;
     std::map<std::string, std::unique_ptr<Paneles>> m_paneles;
     std::mt19937 m_azar; // the writer's
-    std::mutex m_mutexSemillas;
-    std::mt19937 m_semillas; // seeds of the actions worked out beside the writer
+    // Seeds of the actions worked out beside the writer: the n-th one drawn
+    // is made from the base and n, with no lock to share.
+    std::uint64_t m_baseSemillas = 0;
+    std::atomic<std::uint64_t> m_semillas{0};
     bool m_lectura = false;
     std::mutex m_mutexLectores;
     std::vector<std::unique_ptr<BaseDatos>> m_lectores; // reading connections not in use
