@@ -25,10 +25,9 @@ void Respuesta::completar() {
     f(*this);
 }
 
-void Respuesta::poner(std::string_view nombre, Valor& valor) {
-    completar();
+void Respuesta::poner(std::string_view nombre, Valor& valor, rapidjson::SizeType entre) {
     // A member set twice keeps its first place with the last value.
-    for (auto m = m_doc.MemberBegin(); m < m_doc.MemberEnd(); ++m) {
+    for (auto m = m_doc.MemberBegin(); m < m_doc.MemberBegin() + entre; ++m) {
         if (std::string_view(m->name.GetString(), m->name.GetStringLength()) == nombre) {
             m->value = valor;
             return;
@@ -40,19 +39,30 @@ void Respuesta::poner(std::string_view nombre, Valor& valor) {
 
 void Respuesta::texto(std::string_view nombre, std::string_view valor) {
     Valor v = cadena(valor);
-    poner(nombre, v);
+    miembro(nombre, v);
 }
 
 void Respuesta::entero(std::string_view nombre, std::int64_t valor) {
     Valor v(valor);
-    poner(nombre, v);
+    miembro(nombre, v);
 }
 
 void Respuesta::mensaje(const char* clave) { texto("mensaje", clave); }
 
 void Respuesta::nuevoToken(const std::string& token) { texto("newToken", token); }
 
-void Respuesta::miembro(std::string_view nombre, Valor& valor) { poner(nombre, valor); }
+void Respuesta::miembro(std::string_view nombre, Valor& valor) {
+    completar();
+    poner(nombre, valor);
+}
+
+void Respuesta::miembros(Valor& objeto) {
+    completar();
+    // Only the members there before can share a name with one of these.
+    const rapidjson::SizeType antes = m_doc.MemberCount();
+    for (auto m = objeto.MemberBegin(); m < objeto.MemberEnd(); ++m)
+        poner(std::string_view(m->name.GetString(), m->name.GetStringLength()), m->value, antes);
+}
 
 std::string Respuesta::escribir() {
     completar();

@@ -25,6 +25,9 @@ public:
     void nuevoToken(const std::string& token);
     // Adds a member holding `valor` (moved in).
     void miembro(std::string_view nombre, Valor& valor);
+    // Adds every member of the object `objeto` (moved in), as `miembro` would
+    // one by one; names are not repeated inside `objeto`.
+    void miembros(Valor& objeto);
 
     Valor cadena(std::string_view s) {
         return Valor(s.data(), static_cast<rapidjson::SizeType>(s.size()), m_doc.GetAllocator());
@@ -41,7 +44,9 @@ public:
     static std::string rechazo(const char* clave, const std::string& nuevoToken = {});
 
 private:
-    void poner(std::string_view nombre, Valor& valor);
+    // Sets the member, looking for it among the first `entre` members.
+    void poner(std::string_view nombre, Valor& valor, rapidjson::SizeType entre);
+    void poner(std::string_view nombre, Valor& valor) { poner(nombre, valor, m_doc.MemberCount()); }
     void completar();
 
     rapidjson::Document m_doc;

@@ -160,10 +160,7 @@ void Vista::enRaiz(Contexto& c, const Partida& p, int usuario) {
     c.respuesta.despues(
         [p, usuario, ahora = c.ahora, alrededor = leerAlrededor(c, p, usuario, nullptr)](Respuesta& r) {
             Valor o = construir(r, ahora, p, usuario, alrededor);
-            for (auto m = o.MemberBegin(); m < o.MemberEnd(); ++m) {
-                const std::string nombre(m->name.GetString(), m->name.GetStringLength());
-                r.miembro(nombre, m->value);
-            }
+            r.miembros(o);
         });
 }
 

@@ -333,3 +333,17 @@ TEST(RespuestaDiferida, MembersBuiltLaterKeepTheirPlace) {
         EXPECT_EQ(veces, 1);
     }
 }
+
+// An object's members join the reply as if added one by one: one whose name
+// is there already takes its value in its place, the others come last.
+TEST(RespuestaDiferida, AnObjectsMembersReplaceOnesSetBefore) {
+    servidor::Respuesta r;
+    r.entero("a", 1);
+    rapidjson::Value o(rapidjson::kObjectType);
+    o.AddMember("b", 2, r.asignador());
+    o.AddMember("mensaje", r.cadena("m"), r.asignador());
+    o.AddMember("a", 3, r.asignador());
+    r.miembros(o);
+    r.entero("b", 4);
+    EXPECT_EQ(r.escribir(), R"({"correcto":"true","mensaje":"m","a":3,"b":4})");
+}
