@@ -77,6 +77,9 @@ private:
     public:
         void dar() {
             m_dado.store(1, std::memory_order_release);
+            // The waiting thread may see the store, go on and end its job
+            // before this returns: nothing here may touch the job after the
+            // store (the call only hands the address to the kernel).
             m_dado.notify_one();
         }
         void esperar() {
