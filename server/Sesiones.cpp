@@ -110,20 +110,25 @@ std::string Sesiones::rotar(const std::string& hash, const std::string& nuevo, c
                             std::int64_t ahora) {
     if (m_sesion == 0 || nuevo.empty()) return {};
     const std::string token = tokenDe(m_sesion, nuevo);
+    // A session of the current form: ?1 its number, ?2 the new secret's hash,
+    // ?3 now, ?4 the hash of the secret shown.
+    const auto porSesion = [&](const char* texto) {
+        m_db.sql(texto)
+            .enlazar(1, m_sesion)
+            .enlazar(2, hashNuevo)
+            .enlazar(3, ahora)
+            .enlazar(4, m_hashSecreto)
+            .ejecutar();
+    };
     if (!m_previo) {
         // Shown with the current token: that one becomes the previous. A
         // session of the earlier form moves to the current one.
         if (m_forma)
-            m_db.sql(m_previoViejo
-                         ? "UPDATE sesiones SET clave_anterior = clave, clave = ?2, usado = 0, fecha = ?3, "
-                           "anterior = NULL WHERE rowid = ?1 AND clave = ?4"
-                         : "UPDATE sesiones SET clave_anterior = clave, clave = ?2, usado = 0, fecha = ?3 "
-                           "WHERE rowid = ?1 AND clave = ?4")
-                .enlazar(1, m_sesion)
-                .enlazar(2, hashNuevo)
-                .enlazar(3, ahora)
-                .enlazar(4, m_hashSecreto)
-                .ejecutar();
+            porSesion(m_previoViejo
+                          ? "UPDATE sesiones SET clave_anterior = clave, clave = ?2, usado = 0, fecha = ?3, "
+                            "anterior = NULL WHERE rowid = ?1 AND clave = ?4"
+                          : "UPDATE sesiones SET clave_anterior = clave, clave = ?2, usado = 0, fecha = ?3 "
+                            "WHERE rowid = ?1 AND clave = ?4");
         else
             m_db.sql("UPDATE sesiones SET anterior = token, token = ?2, clave = ?3, clave_anterior = NULL, "
                      "usado = 0, fecha = ?4 WHERE token = ?1")
@@ -139,13 +144,8 @@ std::string Sesiones::rotar(const std::string& hash, const std::string& nuevo, c
     // Shown with the previous token while the current one was never used:
     // the client never got it, so it gets another (of the current form).
     if (m_forma)
-        m_db.sql("UPDATE sesiones SET clave = ?2, usado = 0, fecha = ?3 "
-                 "WHERE rowid = ?1 AND clave_anterior = ?4 AND usado = 0")
-            .enlazar(1, m_sesion)
-            .enlazar(2, hashNuevo)
-            .enlazar(3, ahora)
-            .enlazar(4, m_hashSecreto)
-            .ejecutar();
+        porSesion("UPDATE sesiones SET clave = ?2, usado = 0, fecha = ?3 "
+                  "WHERE rowid = ?1 AND clave_anterior = ?4 AND usado = 0");
     else
         m_db.sql("UPDATE sesiones SET token = IIF(clave IS NULL, ?5, token), clave = ?2, "
                  "clave_anterior = NULL, usado = 0, fecha = ?3 "

@@ -7,7 +7,6 @@
 #include <string>
 #include <thread>
 
-#include "core/Jugada.h"
 #include "core/Partidas.h"
 #include "core/Usuario.h"
 #include "server/AlmacenUsuarios.h"
@@ -17,7 +16,6 @@
 #include "server/Transaccion.h"
 #include "server/Volcador.h"
 #include "server/tests/ClienteDePrueba.h"
-#include "server/tests/JugadaDePrueba.h"
 
 namespace {
 
@@ -227,12 +225,8 @@ TEST_F(Base, ADatabaseOfAnEarlierSchemaIsMigratedWithItsGamesAndPlayedOn) {
     EXPECT_EQ(m->numComodin2, 3);
     EXPECT_EQ(m->letrasBombasMias, "k");
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
-        JugadaDePrueba jp;
-        jp.tiradas = {-1};
-        Jugada j;
-        jp.llenar(j, *m, ana.idUsuario);
         Partidas r;
-        EXPECT_TRUE(ana.enviar(j, r)) << vuelta << ": " << r.getMensaje();
+        EXPECT_TRUE(ana.pasarTurno(*m, r)) << vuelta << ": " << r.getMensaje();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/Partidas.h"
 #include "core/ReglasLectura.h"
 #include "core/Usuario.h"
+#include "server/tests/JugadaDePrueba.h"
 
 ClienteDePrueba::ClienteDePrueba(Transporte transporte, std::string id)
     : deviceID(std::move(id)), m_transporte(std::move(transporte)) {}
@@ -70,6 +71,14 @@ eng::RefPtr<DatosPartida> ClienteDePrueba::nuevaAleatoria(const char* lista, std
     const bool bien = enviar(q, r);
     if (mensaje) *mensaje = r.getMensaje();
     return bien ? partidaDeLista(r, lista, 0) : eng::RefPtr<DatosPartida>();
+}
+
+bool ClienteDePrueba::pasarTurno(const DatosPartida& partida, BaseBean& respuesta) {
+    JugadaDePrueba jp;
+    jp.tiradas = {-1};
+    Jugada j;
+    jp.llenar(j, partida, idUsuario);
+    return enviar(j, respuesta);
 }
 
 eng::RefPtr<DatosPartida> ClienteDePrueba::partidaDeLista(BaseBean& respuesta, const char* lista, int i) {

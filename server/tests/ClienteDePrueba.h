@@ -31,6 +31,9 @@ public:
     // of the reply shows it; null when refused (the reply's key in `mensaje`).
     eng::RefPtr<DatosPartida> nuevaAleatoria(const char* lista = "listaJugadasMias",
                                              std::string* mensaje = nullptr);
+    // Sends a turn on `partida` that ends at once (a spin that lost the
+    // turn), as the board sends it; returns `getCorrecto()`.
+    bool pasarTurno(const DatosPartida& partida, BaseBean& respuesta);
     // A game record read from `lista` entry `i` of a list reply.
     static eng::RefPtr<DatosPartida> partidaDeLista(BaseBean& respuesta, const char* lista, int i);
 

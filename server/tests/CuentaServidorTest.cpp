@@ -20,7 +20,6 @@
 #include "server/Sesiones.h"
 #include "server/Texto.h"
 #include "server/tests/ClienteDePrueba.h"
-#include "server/tests/JugadaDePrueba.h"
 #include "server/tests/Retenido.h"
 
 namespace {
@@ -261,12 +260,8 @@ TEST(CuentaServidor, ATurnRotatesTheTokenAndTheOldOneLastsUntilTheNewOneIsUsed) 
     ASSERT_TRUE(d);
 
     const std::string viejo = a.token;
-    JugadaDePrueba jp;
-    jp.tiradas = {-1};
-    Jugada j;
-    jp.llenar(j, *d, a.idUsuario);
     Partidas rj;
-    ASSERT_TRUE(a.enviar(j, rj)) << rj.getMensaje();
+    ASSERT_TRUE(a.pasarTurno(*d, rj)) << rj.getMensaje();
     const std::string nuevo = a.token; // stored from "newToken" by the record
     ASSERT_NE(nuevo, viejo);
 
@@ -423,12 +418,8 @@ TEST(CuentaServidor, APlayersTurnIsAnsweredWhileALogInsPasswordIsBeingHashed) {
         LoginRetenido login(servidor, retenido, "Marta", clave);
         ASSERT_TRUE(retenido.esperarDentro()) << "the log-in's password was never hashed beside the writer";
         // The hash is held: the writer still takes the other players' actions.
-        JugadaDePrueba jp;
-        jp.tiradas = {-1};
-        Jugada j;
-        jp.llenar(j, *d, b.idUsuario);
         Partidas rj;
-        EXPECT_TRUE(b.enviar(j, rj)) << clave << ": " << rj.getMensaje();
+        EXPECT_TRUE(b.pasarTurno(*d, rj)) << clave << ": " << rj.getMensaje();
         ClienteDePrueba otro = servidor.cliente("d3");
         EXPECT_TRUE(otro.entrarComoInvitado()) << clave;
 
